@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Set-up, build and run on a fresh Debian 12 machine.
+#   ./dev.sh run     build and start the editor
+#   ./dev.sh test    build with sanitizers and run every test in a private network namespace
+#   ./dev.sh bench   build optimised and run the benchmarks (by hand; not part of the tests)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake ninja-build g++ pkg-config
+          qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
+          libhidapi-dev libudev-dev
+          googletest libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-noto-cjk fonts-dejavu-core iproute2 util-linux xvfb xauth)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing_packages() {
+    local missing=() p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -qq
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+jobs=$(nproc)
+
+# Configure once; later calls reuse the build folder (cmake re-runs itself when a
+# CMakeLists.txt changes).
+build() {
+    local dir=$1; shift
+    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j"$jobs"
+}
+
+# The editor sends discovery broadcasts, so tests run where only loopback exists.
+# The simulated unit may also answer on the unit's default address there.
+in_private_network() {
+    local setup='ip link set lo up && ip addr add 169.254.67.10/32 dev lo 2>/dev/null; exec "$@"'
+    if [ "$(id -u)" -eq 0 ]; then
+        unshare -n -- bash -c "$setup" bash "$@"
+    else
+        unshare -rn -- bash -c "$setup" bash "$@"
+    fi
+}
+
+case "${1:-}" in
+run)
+    install_missing_packages
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exec ./build/src/tolven88-editor
+    ;;
+test)
+    install_missing_packages
+    build build-test -DCMAKE_BUILD_TYPE=Debug -DTOLVEN_SANITIZE=ON
+    in_private_network env QT_QPA_PLATFORM=offscreen \
+        ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
+    ;;
+bench)
+    install_missing_packages
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    for b in build/bench/*_bench; do
+        [ -x "$b" ] || continue
+        echo "== $b"
+        in_private_network env QT_QPA_PLATFORM=offscreen "$b"
+    done
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac
