@@ -1,6 +1,53 @@
 #pragma once
 
+#include "link/Lcmd.h"
+#include "mainwindow/LinkPort.h"
+#include "platform/SerialPortList.h"
+
+#include <QHostAddress>
 #include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTcpSocket;
+class QTimer;
+class QToolButton;
+class QUdpSocket;
+class QWidget;
+class THidController;
+class THidDeviceHandle;
+class HidBackend;
+
+// Ports and targets of the network side; tests aim them at loopback.
+struct TNetConfig {
+    quint16 tcpPort = 9761;
+    quint16 udpPort = 39030;          // bound by the UDP endpoint and used as frame target port
+    quint16 udpTargetPort = 39030;    // port of the unit's UDP endpoint
+    QHostAddress multicastGroup = QHostAddress(QStringLiteral("239.254.50.123"));
+    quint16 discoveryPort = 39030;
+    quint16 discoveryTextPort = 30303;
+    QString broadcastOverride;        // when set, the discovery text goes here
+};
+
+// What a test may replace before the main window starts.
+struct TMainOptions {
+    TNetConfig net;
+    LinkFactory linkFactory;          // empty: the real links
+    SerialPortProvider serialPorts;   // empty: the system's ports
+    std::shared_ptr<HidBackend> hid;  // empty: hidapi
+    bool autoConnect = true;          // tmStartConnect at start
+};
 
 // The editor's hub: the block-diagram window that owns the parameter model,
 // the response plots and the open link.
@@ -9,9 +56,183 @@ class TfmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TfmMain(QWidget* parent = nullptr);
+    explicit TfmMain(QWidget* parent = nullptr, TMainOptions options = {});
     ~TfmMain() override;
+
+    // Language
+    QString GetLanguageText(const QString& key) const;
+    QString FLanguage = QStringLiteral("English");
+
+    // Connection
+    void SendCmd(const LCmd& command, bool append, std::uint8_t mode = LCmd::kFramed);
+    void SetLinkTimeout(int ms);
+    void SetLinkRetryLimit(int count);
+    void SuspendLinkKeepAlive(bool suspend);
+    int GetUnitId() const { return FUnitId; }
+    void SetUnitId(int id);
+    bool IsLinkUp() const { return FLinkUp; }
+    bool IsIdentified() const { return FIdentified; }
+    bool IsHandshaking() const { return FHandshaking; }
+    bool HasAnyLink() const { return FCommLink || FUsbLink || FNetLink; }
+    bool HasUsbLink() const { return FUsbLink != nullptr; }
+    bool HasCommLink() const { return FCommLink != nullptr; }
+    bool HasNetLink() const { return FNetLink != nullptr; }
+    // A reply, synchronously on the GUI thread; roundTripMs is the exchange's time.
+    void WMLinkFrame(const ByteVector& frame, int roundTripMs = 0);
+    // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
+    void WMLinkError(int code, int unitId = 0);
+    void GoOffline();
+
+    // Scan attempts (the scan dialog starts them)
+    void ConnectUsb();
+    void ConnectNet();
+    void ConnectCom();
+    bool HasHidDevice() const;
+    bool HasUnitIp() const;
+    void SetComPortName(const QString& name, const QString& path = QString());
+    QString ComPortName() const { return FComPortName; }
+    QList<SerialPortEntry> ListSerialPorts() const;
+
+    // USB
+    void HidEnumerate();
+    void ReopenHidDevice();
+    void HidWrite(const std::uint8_t* bytes, int length);
+    void LogComWrite(const std::uint8_t* bytes, int length);
+    void LogComRead(const std::uint8_t* bytes, int length);
+    THidController* HidCtl = nullptr;
+
+    // Network
+    void GetLocalHostAddress();
+    void SendDiscovery();
+    void SetUnitIp(const std::array<std::uint8_t, 4>& address);
+    std::array<std::uint8_t, 4> GetUnitIp() const { return FUnitIp; }
+    QString UnitIpDotted() const;
+    void NetWrite(const std::uint8_t* bytes, int length);
+    void ActivateClientSocket();
+    void SetClientAddress(const QString& dotted);
+    QString LocalAddress() const { return FLocalAddress; }
+    QString BroadcastAddress() const { return FBroadcastAddress; }
+    QTcpSocket* ClientSocket = nullptr;
+    QUdpSocket* IdUDPServer = nullptr;
+    quint16 BoundUdpPort() const;
+
+    // Services of other parts that these handlers reach
+    void ShowUnitImage();
+    void ResetMeters();
+    void OnPresetSlotsReply(const ByteVector& payload);
+
+    // Handlers
+    void rzbMenuLinkClick();
+    void NetworkSetupClick();
+    void SettingIDClick();
+    void sbIpScanClick();
+    void rzcIpAddressChange();
+    void HidDataClick();
+    void MemoShowClick();
+    void AboutClick();
+
+    // Fields read and written by the link and the dialogs
+    std::uint8_t FUpdatingControls = 0;
+    int FAckState = 0;
+    bool FDanteRefreshPending = false;
+    int FMipsFlashCount = 0;
+
+    // Controls
+    QLabel* lbStatus = nullptr;
+    QPushButton* rzbMenuLink = nullptr;
+    QAction* Connect = nullptr;
+    QAction* Connected = nullptr;
+    QAction* NetworkSetup = nullptr;
+    QAction* SettingID = nullptr;
+    QAction* HidData = nullptr;
+    QAction* MemoShow = nullptr;
+    QAction* About = nullptr;
+    QLabel* lbShowIp = nullptr;
+    QLabel* lbShowIdNumber = nullptr;
+    QWidget* rzgIpSelect = nullptr;
+    QComboBox* rzcIpAddress = nullptr;
+    QLabel* lbIp = nullptr;
+    QToolButton* sbIpScan = nullptr;
+    QLabel* lbDspMips = nullptr;
+
+    // Timers
+    QTimer* tmStartConnect = nullptr;
+    QTimer* tmDisconnect = nullptr;
+    QTimer* tmComScan = nullptr;
+    QTimer* tmLockPrompt = nullptr;
+    QTimer* tmInLevelDet = nullptr;
+    QTimer* tmMipsFlash = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateNetwork();
+    void CreateUsb();
+    void SetProgramCaption();
+
+    // Replies
+    void OnHandshakeReply();
+    void OnIdentityReply(const ByteVector& payload);
+    void OnLockStatusReply(const ByteVector& payload);
+
+    // Links
+    TLinkPort* OpenLink() const;
+    std::unique_ptr<TLinkPort> MakeLink(TLinkPort::Kind kind, const QString& portPath);
+    std::unique_ptr<TLinkPort> MakeSystemLink(TLinkPort::Kind kind, const QString& portPath);
+    void DropLink(std::unique_ptr<TLinkPort>& link);
+    void tmDisconnectTimer();
+    void tmComScanTimer();
+    void tmLockPromptTimer();
+
+    // USB
+    void HidCtlDeviceData(const ByteVector& report);
+    void HidCtlDeviceDataError(const QString& text);
+    void HidCtlDeviceUnplug();
+    void HidCtlArrived();
+    bool FReadErrorShown = false;
+
+    // Network
+    void ReAim();
+    void AddressArrived(const QString& dotted);
+    void IdUDPServerUDPRead();
+    void ClientSocketRead();
+    void WriteToSockets(const ByteVector& frame, bool viaUdp);
+    void ShowUnitIpInDialog();
+
+    // Traffic lines; posted from workers, added on the GUI thread.
+    enum class Traffic { Usb, Serial, Net, Udp };
+    void PostTrafficLine(Traffic kind, const QString& line);
+    void AddTrafficLine(Traffic kind, const QString& line);
+
+    TMainOptions FOptions;
+
+    std::unique_ptr<TLinkPort> FUsbLink;
+    std::unique_ptr<TLinkPort> FCommLink;
+    std::unique_ptr<TLinkPort> FNetLink;
+    std::vector<std::unique_ptr<TLinkPort>> FRetiredLinks;
+    QString FComPortName;
+    QString FComPortPath;
+    int FUnitId = 1;
+    bool FIdentified = false;
+    bool FHandshaking = false;
+    bool FLinkUp = false;
+
+    std::array<std::uint8_t, 4> FUnitIp{169, 254, 67, 10};
+    QString FLocalAddress;
+    QString FBroadcastAddress;
+    QString FClientAddress;
+    std::mutex FLastNetFrameLock;
+    ByteVector FLastNetFrame;
+    std::atomic<bool> FIpChosen{false};
+
+    std::atomic<bool> FUsbLinkExists{false};
 };
 
 // The one main window; every other form reaches the hub through it.
 extern TfmMain* fmMain;
+
+// Hex text of frame bytes as the traffic window lists them ("%02X " each);
+// the operation-lock password of codes 0x2D and 0x2F is written as "**".
+QString TrafficBytes(const std::uint8_t* bytes, int count);
