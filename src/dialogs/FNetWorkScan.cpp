@@ -27,7 +27,7 @@ TfmNetwork::TfmNetwork(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("fmNetwork"));
-    setFixedSize(380, 150);
+    setFixedSize(380, 128);
 
     pbScan = new QProgressBar(this);
     pbScan->setObjectName(QStringLiteral("pbScan"));
@@ -52,13 +52,13 @@ TfmNetwork::TfmNetwork(QWidget* parent)
 
     btnOK = new QPushButton(this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(16, 104, 108, 30);
+    btnOK->setGeometry(16, 82, 108, 30);
     btnId = new QPushButton(this);
     btnId->setObjectName(QStringLiteral("btnId"));
-    btnId->setGeometry(136, 104, 108, 30);
+    btnId->setGeometry(136, 82, 108, 30);
     btnExit = new QPushButton(this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setGeometry(256, 104, 108, 30);
+    btnExit->setGeometry(256, 82, 108, 30);
     connect(btnOK, &QPushButton::clicked, this, &TfmNetwork::btnOKClick);
     connect(btnId, &QPushButton::clicked, this, &TfmNetwork::btnIdClick);
     connect(btnExit, &QPushButton::clicked, this, &TfmNetwork::btnExitClick);

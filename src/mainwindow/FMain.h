@@ -225,6 +225,7 @@ private:
     QString FClientAddress;
     std::mutex FLastNetFrameLock;
     ByteVector FLastNetFrame;
+    std::vector<ByteVector> FPendingTcp;
     std::atomic<bool> FIpChosen{false};
 
     std::atomic<bool> FUsbLinkExists{false};

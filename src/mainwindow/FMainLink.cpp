@@ -243,6 +243,7 @@ void TfmMain::GoOffline()
         DropLink(FNetLink);
         if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
             ClientSocket->abort();
+        FPendingTcp.clear();
     }
     if (fmNetwork == nullptr || !fmNetwork->LastAttemptSucceeded())
         return;

@@ -57,10 +57,15 @@ void TfmMain::CreateNetwork()
             fmNetwork->lblScan->setText(QStringLiteral("Network Connecting"));
     });
     connect(ClientSocket, &QAbstractSocket::connected, this, [this] {
+        // Frames written while the connection was being made go now, in order.
+        for (const ByteVector& frame : FPendingTcp)
+            ClientSocket->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+        FPendingTcp.clear();
         if (fmNetwork != nullptr)
             fmNetwork->lblScan->setText(QStringLiteral("Connecting IP:") + ClientSocket->peerAddress().toString());
     });
     connect(ClientSocket, &QIODevice::readyRead, this, &TfmMain::ClientSocketRead);
+    connect(ClientSocket, &QAbstractSocket::disconnected, this, [this] { FPendingTcp.clear(); });
     // Socket errors are swallowed; the link's reply time-out decides.
     connect(ClientSocket, &QAbstractSocket::errorOccurred, this, [](QAbstractSocket::SocketError) {});
 
@@ -100,6 +105,7 @@ void TfmMain::ActivateClientSocket()
 {
     if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
         return;
+    FPendingTcp.clear();
     ClientSocket->connectToHost(FClientAddress, FOptions.net.tcpPort);
 }
 
@@ -241,7 +247,8 @@ void TfmMain::ClientSocketRead()
         }
         if (last.empty())
             continue;
-        ClientSocket->write(reinterpret_cast<const char*>(last.data()), static_cast<qint64>(last.size()));
+        if (ClientSocket->state() == QAbstractSocket::ConnectedState)
+            ClientSocket->write(reinterpret_cast<const char*>(last.data()), static_cast<qint64>(last.size()));
         AddTrafficLine(Traffic::Net, QStringLiteral("NET RW ") + TrafficBytes(last.data(), static_cast<int>(last.size())));
     }
 }
@@ -266,7 +273,9 @@ void TfmMain::WriteToSockets(const ByteVector& frame, bool viaUdp)
     const auto size = static_cast<qint64>(frame.size());
     if (viaUdp)
         IdUDPServer->writeDatagram(data, size, QHostAddress(FClientAddress), FOptions.net.udpTargetPort);
-    if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
+    if (ClientSocket->state() == QAbstractSocket::ConnectedState)
         ClientSocket->write(data, size);
+    else if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
+        FPendingTcp.push_back(frame);
     AddTrafficLine(Traffic::Net, QStringLiteral("NET W ") + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
 }

@@ -1,0 +1,57 @@
+// Pictures of the scan dialog and the traffic window as a user sees them.
+// Run by hand under a display: xvfb-run -a with QT_QPA_PLATFORM=xcb and
+// --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'.
+#include "mainwindow/MainFixture.h"
+
+#include "dialogs/FHidData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+
+using testsupport::waitUntil;
+
+namespace {
+QString ScreenshotDir()
+{
+    const QString dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../screenshots"));
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
+}
+
+void Save(QWidget* widget, const char* name)
+{
+    waitUntil([] { return false; }, 300); // let the window system paint
+    const QString path = ScreenshotDir() + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+}
+} // namespace
+
+using ScreenshotTest = MainFixture;
+
+TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
+{
+    ports.append({QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0")});
+    ports.append({QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1")});
+    unit->silent = true;
+    Start();
+    window->show();
+    window->rzbMenuLink->click();
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblDeviceID->text() == QStringLiteral("2/3"); }, 3000));
+    Save(fmNetwork, "scan-dialog-scanning.png");
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 5000));
+    Save(fmNetwork, "scan-dialog-no-device.png");
+
+    fmHidData->show();
+    const ByteVector frames[] = {LCmd(1, 0x10).Pack(), fakeunit::Reply(1, 0x10), LCmd(1, 0x13).Pack(),
+                                 fakeunit::Reply(1, 0x13, fakeunit::Bytes("ZOLKTOLVEN88 V013")), LCmd(1, 0x12).Pack()};
+    int n = 0;
+    for (const ByteVector& f : frames) {
+        const QString bytes = TrafficBytes(f.data(), static_cast<int>(f.size()));
+        fmHidData->AddLine((n++ % 2 == 0 ? QStringLiteral("USB W 00  ") : QStringLiteral("USB R 00  ")) + bytes);
+    }
+    Save(fmHidData, "traffic-window.png");
+}
