@@ -121,12 +121,6 @@ LPeqBand ReadBand(const LUnitImage& image, int at)
     return at < 0 ? LPeqBand{} : image.GetBand(at);
 }
 
-void WriteWords4(LUnitImage& image, int at, std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d)
-{
-    const std::uint16_t words[4] = {a, b, c, d};
-    image.SetWords(at, words);
-}
-
 } // namespace
 
 LUnitControl::LUnitControl(UnitControlHost* host)
@@ -324,28 +318,31 @@ void LUnitControl::SetPeqBand(LChannel c, int band, const LPeqBand& eq, bool byp
         m_host->MarkOverviewCurveDirty(c);
 }
 
-void LUnitControl::SetHighPass(LChannel c, const LCutFilter& filter)
+void LUnitControl::ApplyCutFilter(LChannel c, const LCutFilter& filter, bool highPass)
 {
     if (!ch::IsValid(c))
         return;
-    if (HighPassOffset(c) >= 0)
-        ForEachGroupMember(c, [&](LChannel m) { m_image.SetCut(HighPassOffset(m), filter); });
-    if (MaySend())
-        Send(CM_MCS_HIGH_PASS(UnitId(), unsigned(c), filter.frequency, filter.slope), false);
+    const auto offset = highPass ? HighPassOffset : LowPassOffset;
+    if (offset(c) >= 0)
+        ForEachGroupMember(c, [&](LChannel m) { m_image.SetCut(offset(m), filter); });
+    if (MaySend()) {
+        if (highPass)
+            Send(CM_MCS_HIGH_PASS(UnitId(), unsigned(c), filter.frequency, filter.slope), false);
+        else
+            Send(CM_MCS_LOW_PASS(UnitId(), unsigned(c), filter.frequency, filter.slope), false);
+    }
     if (m_host)
         m_host->MarkOverviewCurveDirty(c);
 }
 
+void LUnitControl::SetHighPass(LChannel c, const LCutFilter& filter)
+{
+    ApplyCutFilter(c, filter, true);
+}
+
 void LUnitControl::SetLowPass(LChannel c, const LCutFilter& filter)
 {
-    if (!ch::IsValid(c))
-        return;
-    if (LowPassOffset(c) >= 0)
-        ForEachGroupMember(c, [&](LChannel m) { m_image.SetCut(LowPassOffset(m), filter); });
-    if (MaySend())
-        Send(CM_MCS_LOW_PASS(UnitId(), unsigned(c), filter.frequency, filter.slope), false);
-    if (m_host)
-        m_host->MarkOverviewCurveDirty(c);
+    ApplyCutFilter(c, filter, false);
 }
 
 void LUnitControl::SetGate(LChannel c, const LGateRecord& gate)
@@ -353,7 +350,7 @@ void LUnitControl::SetGate(LChannel c, const LGateRecord& gate)
     if (!ch::IsInput(c))
         return;
     ForEachGroupMember(c, [&](LChannel m) {
-        WriteWords4(m_image, RecordOffset(m) + in::kGate, gate.attack, gate.release, gate.hold, gate.threshold);
+        m_image.SetWords(RecordOffset(m) + in::kGate, gate.Words());
     });
     if (MaySend())
         Send(CM_MCS_GATE(UnitId(), unsigned(c), gate), false);
@@ -365,7 +362,7 @@ void LUnitControl::SetComp(LChannel c, const LCompRecord& comp)
         return;
     if (CompOffset(c) >= 0)
         ForEachGroupMember(c, [&](LChannel m) {
-            WriteWords4(m_image, CompOffset(m), comp.ratio, comp.attack, comp.release, comp.threshold);
+            m_image.SetWords(CompOffset(m), comp.Words());
         });
     if (MaySend())
         Send(CM_MCS_COMP(UnitId(), unsigned(c), comp), false);
@@ -430,21 +427,23 @@ void LUnitControl::WriteMix(LChannel c, int source, std::uint16_t level)
         m_image.Set16(at, level);
 }
 
-void LUnitControl::SetMix(LChannel c, int source, std::uint16_t level)
+void LUnitControl::ApplyMix(LChannel c, int source, std::uint16_t level, bool always)
 {
     if (!ch::IsValid(c) || source < 0 || source >= kMixSources)
         return;
     WriteMix(c, source, level);
-    if (MaySend())
-        Send(CM_MCS_MIX(UnitId(), unsigned(c), unsigned(source), level), false);
+    if (always || MaySend())
+        Send(CM_MCS_MIX(UnitId(), unsigned(c), unsigned(source), level), always);
+}
+
+void LUnitControl::SetMix(LChannel c, int source, std::uint16_t level)
+{
+    ApplyMix(c, source, level, false);
 }
 
 void LUnitControl::SendMix(LChannel c, int source, std::uint16_t level)
 {
-    if (!ch::IsValid(c) || source < 0 || source >= kMixSources)
-        return;
-    WriteMix(c, source, level);
-    Send(CM_MCS_MIX(UnitId(), unsigned(c), unsigned(source), level), true);
+    ApplyMix(c, source, level, true);
 }
 
 void LUnitControl::WriteMatrix(LChannel c, std::uint32_t mask)
@@ -467,21 +466,23 @@ void LUnitControl::WriteMatrix(LChannel c, std::uint32_t mask)
     m_image.Set32(at, mask);
 }
 
-void LUnitControl::SetMatrix(LChannel c, std::uint32_t mask)
+void LUnitControl::ApplyMatrix(LChannel c, std::uint32_t mask, bool always)
 {
     if (!ch::IsValid(c))
         return;
     WriteMatrix(c, mask);
-    if (MaySend())
+    if (always || MaySend())
         Send(CM_MCS_MATRIX(UnitId(), unsigned(c), mask), true);
+}
+
+void LUnitControl::SetMatrix(LChannel c, std::uint32_t mask)
+{
+    ApplyMatrix(c, mask, false);
 }
 
 void LUnitControl::SendMatrix(LChannel c, std::uint32_t mask)
 {
-    if (!ch::IsValid(c))
-        return;
-    WriteMatrix(c, mask);
-    Send(CM_MCS_MATRIX(UnitId(), unsigned(c), mask), true);
+    ApplyMatrix(c, mask, true);
 }
 
 void LUnitControl::SetChannelName(LChannel c, std::string_view name8)
@@ -541,16 +542,14 @@ void LUnitControl::SetAutoMixWeight(int input, std::uint16_t weight)
 
 void LUnitControl::SetAutoMix(const LAutoMixBlock& block)
 {
-    const std::uint16_t words[5] = {block.sampleTime, block.ratio, block.word2, block.inputMask, block.word4};
-    m_image.SetWords(kAux + aux::kAutoMix, words);
+    m_image.SetWords(kAux + aux::kAutoMix, block.Words());
     if (MaySend())
         Send(CM_MCS_AUTO_MIX(UnitId(), block), false);
 }
 
 void LUnitControl::SetMixGate(const LMixGateBlock& block)
 {
-    const std::uint16_t words[5] = {block.attack, block.release, block.threshold, block.inputMask, block.word4};
-    m_image.SetWords(kAux + aux::kMixGate, words);
+    m_image.SetWords(kAux + aux::kMixGate, block.Words());
     if (MaySend())
         Send(CM_MCS_MIX_GATE(UnitId(), block), false);
 }
@@ -592,12 +591,12 @@ void LUnitControl::SetWorkingStatus(std::uint16_t status)
 
 void LUnitControl::SetEchoParams(const LEchoBlock& echo)
 {
-    WriteWords4(m_image, kEff + eff::kEcho, echo.preDelay, echo.delay, echo.repeat, echo.gain);
+    m_image.SetWords(kEff + eff::kEcho, echo.Words());
 }
 
 void LUnitControl::SetReverbParams(const LReverbBlock& reverb)
 {
-    WriteWords4(m_image, kEff + eff::kReverb, reverb.preDelay, reverb.reflect, reverb.time, reverb.gain);
+    m_image.SetWords(kEff + eff::kReverb, reverb.Words());
 }
 
 // --- getters ---
@@ -639,7 +638,7 @@ LGateRecord LUnitControl::GetGate(LChannel c) const
 {
     if (!ch::IsInput(c))
         return {};
-    const auto w = m_image.GetWords4(RecordOffset(c) + in::kGate);
+    const auto w = m_image.GetWords<4>(RecordOffset(c) + in::kGate);
     return {w[0], w[1], w[2], w[3]};
 }
 
@@ -648,7 +647,7 @@ LCompRecord LUnitControl::GetComp(LChannel c) const
     const int at = CompOffset(c);
     if (at < 0)
         return {};
-    const auto w = m_image.GetWords4(at);
+    const auto w = m_image.GetWords<4>(at);
     return {w[0], w[1], w[2], w[3]};
 }
 
@@ -714,16 +713,14 @@ std::uint16_t LUnitControl::GetEqBypassMask(LChannel c) const
 
 LAutoMixBlock LUnitControl::GetAutoMixRecord() const
 {
-    const int at = kAux + aux::kAutoMix;
-    return {m_image.Get16(at), m_image.Get16(at + 2), m_image.Get16(at + 4), m_image.Get16(at + 6),
-            m_image.Get16(at + 8)};
+    const auto w = m_image.GetWords<5>(kAux + aux::kAutoMix);
+    return {w[0], w[1], w[2], w[3], w[4]};
 }
 
 LMixGateBlock LUnitControl::GetMixGateRecord() const
 {
-    const int at = kAux + aux::kMixGate;
-    return {m_image.Get16(at), m_image.Get16(at + 2), m_image.Get16(at + 4), m_image.Get16(at + 6),
-            m_image.Get16(at + 8)};
+    const auto w = m_image.GetWords<5>(kAux + aux::kMixGate);
+    return {w[0], w[1], w[2], w[3], w[4]};
 }
 
 std::array<std::uint8_t, aux::kAecCount> LUnitControl::GetAecParams() const
@@ -755,13 +752,13 @@ std::uint16_t LUnitControl::GetEffectVolume() const
 
 LEchoBlock LUnitControl::GetEchoParams() const
 {
-    const auto w = m_image.GetWords4(kEff + eff::kEcho);
+    const auto w = m_image.GetWords<4>(kEff + eff::kEcho);
     return {w[0], w[1], w[2], w[3]};
 }
 
 LReverbBlock LUnitControl::GetReverbParams() const
 {
-    const auto w = m_image.GetWords4(kEff + eff::kReverb);
+    const auto w = m_image.GetWords<4>(kEff + eff::kReverb);
     return {w[0], w[1], w[2], w[3]};
 }
 

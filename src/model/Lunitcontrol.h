@@ -146,6 +146,10 @@ private:
     static int PolarityOffset(LChannel c);
     void WriteMatrix(LChannel c, std::uint32_t mask);
     void WriteMix(LChannel c, int source, std::uint16_t level);
+    // always: send even while the controls are being filled, with append.
+    void ApplyMix(LChannel c, int source, std::uint16_t level, bool always);
+    void ApplyMatrix(LChannel c, std::uint32_t mask, bool always);
+    void ApplyCutFilter(LChannel c, const LCutFilter& filter, bool highPass);
 
     UnitControlHost* m_host = nullptr;
     LUnitImage m_image;

@@ -145,26 +145,26 @@ CM_MCS_COMP::CM_MCS_COMP(std::uint8_t unitId, unsigned channel, const LCompRecor
     : LMcsCommand(unitId, mcs::MCS_COMP, 1, 9)
 {
     Put8(channel);
-    Put16(comp.ratio);
-    Put16(comp.attack);
-    Put16(comp.release);
-    Put16(comp.threshold);
+    PutWords(comp.Words());
+}
+
+void LMcsCommand::PutCutFilter(unsigned channel, std::uint16_t frequency, unsigned slope)
+{
+    Put8(channel);
+    Put16(frequency);
+    Put8(slope);
 }
 
 CM_MCS_LOW_PASS::CM_MCS_LOW_PASS(std::uint8_t unitId, unsigned channel, std::uint16_t frequency, unsigned slope)
     : LMcsCommand(unitId, mcs::MCS_LOW_PASS, 1, 4)
 {
-    Put8(channel);
-    Put16(frequency);
-    Put8(slope);
+    PutCutFilter(channel, frequency, slope);
 }
 
 CM_MCS_HIGH_PASS::CM_MCS_HIGH_PASS(std::uint8_t unitId, unsigned channel, std::uint16_t frequency, unsigned slope)
     : LMcsCommand(unitId, mcs::MCS_HIGH_PASS, 1, 4)
 {
-    Put8(channel);
-    Put16(frequency);
-    Put8(slope);
+    PutCutFilter(channel, frequency, slope);
 }
 
 CM_MCS_PEQ::CM_MCS_PEQ(std::uint8_t unitId, unsigned channel, unsigned band, const LPeqBand& eq, bool bypass)
@@ -239,20 +239,13 @@ CM_MCS_GATE::CM_MCS_GATE(std::uint8_t unitId, unsigned channel, const LGateRecor
     : LMcsCommand(unitId, mcs::MCS_GATE, 1, 9)
 {
     Put8(channel);
-    Put16(gate.attack);
-    Put16(gate.release);
-    Put16(gate.hold);
-    Put16(gate.threshold);
+    PutWords(gate.Words());
 }
 
 CM_MCS_AUTO_MIX::CM_MCS_AUTO_MIX(std::uint8_t unitId, const LAutoMixBlock& block)
     : LMcsCommand(unitId, mcs::MCS_AUTO_MIX, 0, 10)
 {
-    Put16(block.sampleTime);
-    Put16(block.ratio);
-    Put16(block.word2);
-    Put16(block.inputMask);
-    Put16(block.word4);
+    PutWords(block.Words());
 }
 
 CM_MCS_DSP_SUB_CTRL::CM_MCS_DSP_SUB_CTRL(std::uint8_t unitId, unsigned side, const LSubCtrlRecord& sub)
@@ -267,10 +260,7 @@ CM_MCS_DSP_SUB_CTRL::CM_MCS_DSP_SUB_CTRL(std::uint8_t unitId, unsigned side, con
 CM_MCS_RVB::CM_MCS_RVB(std::uint8_t unitId, const LReverbBlock& reverb)
     : LMcsCommand(unitId, mcs::MCS_RVB, 0, 8)
 {
-    Put16(reverb.preDelay);
-    Put16(reverb.reflect);
-    Put16(reverb.time);
-    Put16(reverb.gain);
+    PutWords(reverb.Words());
 }
 
 CM_MCS_RVB::CM_MCS_RVB(std::uint8_t unitId, std::uint32_t word0, std::uint32_t word1)
@@ -281,10 +271,7 @@ CM_MCS_RVB::CM_MCS_RVB(std::uint8_t unitId, std::uint32_t word0, std::uint32_t w
 CM_MCS_ECHO::CM_MCS_ECHO(std::uint8_t unitId, const LEchoBlock& echo)
     : LMcsCommand(unitId, mcs::MCS_ECHO, 0, 8)
 {
-    Put16(echo.preDelay);
-    Put16(echo.delay);
-    Put16(echo.repeat);
-    Put16(echo.gain);
+    PutWords(echo.Words());
 }
 
 CM_MCS_ECHO::CM_MCS_ECHO(std::uint8_t unitId, std::uint32_t word0, std::uint32_t word1)
@@ -295,11 +282,7 @@ CM_MCS_ECHO::CM_MCS_ECHO(std::uint8_t unitId, std::uint32_t word0, std::uint32_t
 CM_MCS_MIX_GATE::CM_MCS_MIX_GATE(std::uint8_t unitId, const LMixGateBlock& block)
     : LMcsCommand(unitId, mcs::MCS_MIX_GATE, 0, 10)
 {
-    Put16(block.attack);
-    Put16(block.release);
-    Put16(block.threshold);
-    Put16(block.inputMask);
-    Put16(block.word4);
+    PutWords(block.Words());
 }
 
 CM_MCS_MIX::CM_MCS_MIX(std::uint8_t unitId, unsigned channel, unsigned source, std::uint16_t level)

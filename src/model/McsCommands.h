@@ -105,7 +105,14 @@ protected:
         Put16(v & 0xFFFF);
         Put16(v >> 16);
     }
+    void PutWords(std::span<const std::uint16_t> words)
+    {
+        for (std::uint16_t w : words)
+            Put16(w);
+    }
     void PutBytes(std::span<const std::uint8_t> bytes) { m_payload.insert(m_payload.end(), bytes.begin(), bytes.end()); }
+    // channel, frequency index (u16), slope: both cut filters
+    void PutCutFilter(unsigned channel, std::uint16_t frequency, unsigned slope);
     // Exactly width bytes of text: cut, or padded with NUL.
     void PutText(std::string_view text, int width);
 };

@@ -49,12 +49,14 @@ struct LCutFilter
 struct LGateRecord
 {
     std::uint16_t attack = 0, release = 0, hold = 0, threshold = 0; // threshold = position + 180
+    std::array<std::uint16_t, 4> Words() const { return {attack, release, hold, threshold}; }
     bool operator==(const LGateRecord&) const = default;
 };
 
 struct LCompRecord
 {
     std::uint16_t ratio = 0, attack = 0, release = 0, threshold = 0; // threshold = position + 180
+    std::array<std::uint16_t, 4> Words() const { return {ratio, attack, release, threshold}; }
     bool operator==(const LCompRecord&) const = default;
 };
 
@@ -79,12 +81,14 @@ struct LSubCtrlRecord
 struct LAutoMixBlock
 {
     std::uint16_t sampleTime = 0, ratio = 0, word2 = 0, inputMask = 0, word4 = 0;
+    std::array<std::uint16_t, 5> Words() const { return {sampleTime, ratio, word2, inputMask, word4}; }
     bool operator==(const LAutoMixBlock&) const = default;
 };
 
 struct LMixGateBlock
 {
     std::uint16_t attack = 0, release = 0, threshold = 0, inputMask = 0, word4 = 0;
+    std::array<std::uint16_t, 5> Words() const { return {attack, release, threshold, inputMask, word4}; }
     bool operator==(const LMixGateBlock&) const = default;
 };
 
@@ -96,6 +100,7 @@ struct LEchoBlock
     {
         return {std::uint16_t(w0), std::uint16_t(w0 >> 16), std::uint16_t(w1), std::uint16_t(w1 >> 16)};
     }
+    std::array<std::uint16_t, 4> Words() const { return {preDelay, delay, repeat, gain}; }
     std::uint32_t Word0() const { return preDelay | std::uint32_t(delay) << 16; }
     std::uint32_t Word1() const { return repeat | std::uint32_t(gain) << 16; }
     bool operator==(const LEchoBlock&) const = default;
@@ -108,6 +113,7 @@ struct LReverbBlock
     {
         return {std::uint16_t(w0), std::uint16_t(w0 >> 16), std::uint16_t(w1), std::uint16_t(w1 >> 16)};
     }
+    std::array<std::uint16_t, 4> Words() const { return {preDelay, reflect, time, gain}; }
     std::uint32_t Word0() const { return preDelay | std::uint32_t(reflect) << 16; }
     std::uint32_t Word1() const { return time | std::uint32_t(gain) << 16; }
     bool operator==(const LReverbBlock&) const = default;
@@ -251,10 +257,14 @@ public:
         Set16(at, f.slope);
         Set16(at + 2, f.frequency);
     }
-    // Four consecutive words (gate, compressor, echo and reverb blocks).
-    std::array<std::uint16_t, 4> GetWords4(int at) const
+    // Consecutive words (gate, compressor, automix, camera, echo and reverb blocks).
+    template <std::size_t N>
+    std::array<std::uint16_t, N> GetWords(int at) const
     {
-        return {Get16(at), Get16(at + 2), Get16(at + 4), Get16(at + 6)};
+        std::array<std::uint16_t, N> words{};
+        for (std::size_t i = 0; i < N; ++i)
+            words[i] = Get16(at + 2 * int(i));
+        return words;
     }
     void SetWords(int at, std::span<const std::uint16_t> words)
     {
