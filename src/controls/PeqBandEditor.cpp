@@ -53,7 +53,7 @@ PeqBandEditor::PeqBandEditor(const Variant& variant, QWidget* parent)
         : QStringList{"EQ", "Frequency", "Q", "Gain", "Type", "Bypass"};
     for (const QString& t : titles) {
         auto* label = new QLabel(t, this);
-        label->setAlignment(Qt::AlignCenter);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // a row high; the text sits on top
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         setTextColor(label, QPalette::WindowText, FLabelColor);
         label->setVisible(legacy_ || FTitleVisable);
