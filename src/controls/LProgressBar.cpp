@@ -61,26 +61,25 @@ void LProgressBar::SetPosition(int value)
     if (value >= FMax && litCount < n)
         ++litCount;
 
-    // The zone of a segment is told by its colour, first zone first.
-    for (int i = n - 1; i >= n - litCount; --i) {
-        TColor& c = FSegments[static_cast<std::size_t>(i)];
-        if (c == FFirstColor)
-            c = FLFirstColor;
-        else if (c == FSecondColor)
-            c = FLSecondColor;
-        else if (c == FThirdColor)
-            c = FLThirdColor;
-    }
-    for (int i = 0; i < n - litCount; ++i) {
-        TColor& c = FSegments[static_cast<std::size_t>(i)];
-        if (c == FLFirstColor)
-            c = FFirstColor;
-        else if (c == FLSecondColor)
-            c = FSecondColor;
-        else if (c == FLThirdColor)
-            c = FThirdColor;
-    }
+    const std::array<TColor, 3> unlitColours = {FFirstColor, FSecondColor, FThirdColor};
+    const std::array<TColor, 3> litColours = {FLFirstColor, FLSecondColor, FLThirdColor};
+    swapColours(n - litCount, n, unlitColours, litColours);
+    swapColours(0, n - litCount, litColours, unlitColours);
     update();
+}
+
+// The zone of a segment is told by its colour, first zone first.
+void LProgressBar::swapColours(int begin, int end, const std::array<TColor, 3>& from, const std::array<TColor, 3>& to)
+{
+    for (int i = begin; i < end; ++i) {
+        TColor& c = FSegments[static_cast<std::size_t>(i)];
+        for (std::size_t zone = 0; zone < 3; ++zone) {
+            if (c == from[zone]) {
+                c = to[zone];
+                break;
+            }
+        }
+    }
 }
 
 void LProgressBar::setUnlitColor(TColor& field, Zone zone, TColor color)

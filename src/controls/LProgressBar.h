@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+#include <array>
 #include <vector>
 
 // The segmented LED level meter: a black bar of segments in three zones (top,
@@ -56,6 +57,7 @@ private:
     TColor unlit(Zone zone) const;
     TColor lit(Zone zone) const;
     void setZoneCount(int& field, int count);
+    void swapColours(int begin, int end, const std::array<TColor, 3>& from, const std::array<TColor, 3>& to);
     void setUnlitColor(TColor& field, Zone zone, TColor color);
     void setLitColor(TColor& field, Zone zone, TColor color);
 

@@ -3,7 +3,7 @@
 #include "controls/PeqValueText.h"
 #include "model/ValueGrids.h"
 #include "platform/widgets/ColorButton.h"
-#include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/PaletteColor.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/ExitEdit.h"
 #include "platform/widgets/ShapeFrame.h"
@@ -19,13 +19,6 @@ namespace {
 constexpr int kBoxHeight = 21; // a one-line box at the editor's font
 constexpr int kHiddenTop = 10000;
 constexpr int kEnterKey = 13;
-
-void setTextColor(QWidget* w, QPalette::ColorRole role, TColor color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(role, toQColor(color));
-    w->setPalette(pal);
-}
 
 } // namespace
 
@@ -55,7 +48,7 @@ PeqBandEditor::PeqBandEditor(const Variant& variant, QWidget* parent)
         auto* label = new QLabel(t, this);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // a row high; the text sits on top
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setTextColor(label, QPalette::WindowText, FLabelColor);
+        setPaletteColor(label, {QPalette::WindowText}, FLabelColor);
         label->setVisible(legacy_ || FTitleVisable);
         FTitleLabel.push_back(label);
     }
@@ -81,12 +74,12 @@ PeqBandEditor::PeqBandEditor(const Variant& variant, QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         if (legacy_) {
             label->setAutoFillBackground(true);
-            setTextColor(label, QPalette::Window, RowNumberColours[static_cast<std::size_t>(r % 10)]);
+            setPaletteColor(label, {QPalette::Window}, RowNumberColours[static_cast<std::size_t>(r % 10)]);
         } else {
             QFont lf = label->font();
             lf.setPixelSize(16); // 12 pt
             label->setFont(lf);
-            setTextColor(label, QPalette::WindowText, RowNumberColours[static_cast<std::size_t>(r % 14)]);
+            setPaletteColor(label, {QPalette::WindowText}, RowNumberColours[static_cast<std::size_t>(r % 14)]);
         }
         FNumberLabel[static_cast<std::size_t>(r)] = label;
     }
@@ -388,7 +381,7 @@ void PeqBandEditor::SetLabelColor(TColor color)
     if (color == FLabelColor)
         return;
     for (QLabel* label : FTitleLabel)
-        setTextColor(label, QPalette::WindowText, color);
+        setPaletteColor(label, {QPalette::WindowText}, color);
     FLabelColor = color;
     RePaint();
 }
@@ -454,7 +447,7 @@ void PeqBandEditor::SetColor(int row, TColor color)
     FQfactorEdit[i]->SetFontColor(color);
     FFrequencyEdit[i]->SetFontColor(color);
     if (FByPassCheck[i])
-        setTextColor(FByPassCheck[i], QPalette::WindowText, color);
+        setPaletteColor(FByPassCheck[i], {QPalette::WindowText}, color);
 }
 
 void PeqBandEditor::SetNowIndex(int row)
@@ -477,6 +470,20 @@ void PeqBandEditor::makeCurrent(int row)
     if (!legacy_)
         FPrevIndex = FNowIndex;
     FNowIndex = row;
+}
+
+void PeqBandEditor::finishRowEdit(int row)
+{
+    makeCurrent(row);
+    Change();
+}
+
+void PeqBandEditor::finishSpinnerClick(UpDown* spinner)
+{
+    finishRowEdit(spinner->Tag);
+    // A focused box is left here and runs its exit on its present text.
+    if (spinner->isVisible())
+        spinner->setFocus(Qt::MouseFocusReason);
 }
 
 // ---- value interface ----------------------------------------------------------------
@@ -645,8 +652,7 @@ void PeqBandEditor::FrequencyExit(QObject* sender)
         box->setText(peqtext::FrequencyText(peqtext::FrequencyOfPosition(spinner->Position())));
         box->SendEndKey();
     }
-    makeCurrent(row);
-    Change();
+    finishRowEdit(row);
 }
 
 void PeqBandEditor::FrequencyKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers)
@@ -662,10 +668,7 @@ void PeqBandEditor::FrequencyUpDownClick(QObject* sender, UpDown::TUDBtnType)
     const double hz = peqtext::FrequencyOfPosition(spinner->Position());
     FCurFrequency = legacy_ ? static_cast<double>(static_cast<float>(hz)) : hz;
     FFrequencyEdit[static_cast<std::size_t>(row)]->setText(peqtext::FrequencyText(FCurFrequency));
-    makeCurrent(row);
-    Change();
-    if (spinner->isVisible())
-        spinner->setFocus(Qt::MouseFocusReason);
+    finishSpinnerClick(spinner);
 }
 
 void PeqBandEditor::QfactorExit(QObject* sender)
@@ -688,8 +691,7 @@ void PeqBandEditor::QfactorExit(QObject* sender)
         box->setText(peqtext::QText(qOfPosition(spinner->Position())));
         box->SendEndKey();
     }
-    makeCurrent(row);
-    Change();
+    finishRowEdit(row);
 }
 
 void PeqBandEditor::QfactorKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers)
@@ -703,10 +705,7 @@ void PeqBandEditor::QfactorUpDownClick(QObject* sender, UpDown::TUDBtnType)
     auto* spinner = static_cast<UpDown*>(sender);
     const int row = spinner->Tag;
     FQfactorEdit[static_cast<std::size_t>(row)]->setText(peqtext::QText(qOfPosition(spinner->Position())));
-    makeCurrent(row);
-    Change();
-    if (spinner->isVisible())
-        spinner->setFocus(Qt::MouseFocusReason);
+    finishSpinnerClick(spinner);
 }
 
 void PeqBandEditor::GainExit(QObject* sender)
@@ -721,8 +720,7 @@ void PeqBandEditor::GainExit(QObject* sender)
         showGainPosition(row);
         box->SendEndKey();
     }
-    makeCurrent(row);
-    Change();
+    finishRowEdit(row);
 }
 
 void PeqBandEditor::GainKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers)
@@ -738,10 +736,7 @@ void PeqBandEditor::GainUpDownClick(QObject* sender, UpDown::TUDBtnType)
     const double gain = spinner->Position() * gainStep();
     FCurGain = legacy_ ? static_cast<double>(static_cast<float>(gain)) : gain;
     FGainEdit[static_cast<std::size_t>(row)]->setText(peqtext::GainText(FCurGain));
-    makeCurrent(row);
-    Change();
-    if (spinner->isVisible())
-        spinner->setFocus(Qt::MouseFocusReason);
+    finishSpinnerClick(spinner);
 }
 
 void PeqBandEditor::PeqTypeChange(QObject* sender)

@@ -45,6 +45,9 @@ public:
 
     ~PeqBandEditor() override;
 
+    // The channel the owner shows in this editor (0 inputs, 26 outputs, 24 Aux, 25 Eff).
+    int Tag = 0;
+
     // Value interface; band is the row, 0 .. RowCapacity() - 1 (others are ignored).
     double GetFreqValue(int band) const;
     double GetQValue(int band) const;
@@ -132,6 +135,8 @@ private:
     void layOutLegacy(int width, int height);
     bool validRow(int band) const { return band >= 0 && band < RowCapacity(); }
     void makeCurrent(int row);
+    void finishRowEdit(int row);
+    void finishSpinnerClick(UpDown* spinner);
     void setFrequencyPosition(int row, int position);
     int gainPosition(int row) const;
     double gainStep() const;

@@ -167,42 +167,39 @@ double LeadingNumber(const QString& text)
     return QLocale::c().toDouble(number);
 }
 
-std::optional<TypedFrequency> ParseFrequencyText(QString s, bool strict)
+namespace {
+
+// What the frequency and Q boxes share: the checks and the reading.
+std::optional<double> readBoxNumber(const QString& s, bool strict)
 {
-    dropUnits(s, {"HZ", "Hz", "hZ", "hz"}, 2);
-    TypedFrequency result;
-    result.inKHz = dropUnits(s, {"k", "K"}, 1);
     if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String("0") || s.count(u'.') > 1)
         return std::nullopt;
     if (!onlyChars(s, strict ? QStringLiteral(".") : QStringLiteral(".,")))
         return std::nullopt;
-    if (strict) {
-        bool ok = false;
-        result.value = QLocale::c().toDouble(s, &ok);
-        if (!ok)
-            return std::nullopt;
-    } else {
-        result.value = LeadingNumber(s);
-    }
-    if (result.value == 0.0)
+    if (!strict)
+        return LeadingNumber(s);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(s, &ok);
+    if (!ok)
         return std::nullopt;
-    return result;
+    return v;
+}
+
+} // namespace
+
+std::optional<TypedFrequency> ParseFrequencyText(QString s, bool strict)
+{
+    dropUnits(s, {"HZ", "Hz", "hZ", "hz"}, 2);
+    const bool inKHz = dropUnits(s, {"k", "K"}, 1);
+    const auto value = readBoxNumber(s, strict);
+    if (!value || *value == 0.0)
+        return std::nullopt;
+    return TypedFrequency{*value, inKHz};
 }
 
 std::optional<double> ParseQText(const QString& s, bool strict)
 {
-    if (s.isEmpty() || s == QLatin1String(".") || s == QLatin1String("0") || s.count(u'.') > 1)
-        return std::nullopt;
-    if (!onlyChars(s, strict ? QStringLiteral(".") : QStringLiteral(".,")))
-        return std::nullopt;
-    if (strict) {
-        bool ok = false;
-        const double v = QLocale::c().toDouble(s, &ok);
-        if (!ok)
-            return std::nullopt;
-        return v;
-    }
-    return LeadingNumber(s);
+    return readBoxNumber(s, strict);
 }
 
 std::optional<int> ParseGainText(QString s)

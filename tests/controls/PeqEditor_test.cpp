@@ -30,19 +30,13 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-// An editor as the main window sets it up: 536 x 260, five rows.
 struct MainWindowEditor : ::testing::Test {
     TMyPEQAllpassBandPassStop peq;
     int changes = 0;
 
     MainWindowEditor()
     {
-        peq.resize(536, 260);
-        peq.SetUpdownVisable(false);
-        peq.SetChannelNumber(5);
-        peq.SetLabelColor(colors::clBackground);
-        peq.SetEditBackColor(colors::clWhite);
-        peq.SetBypassBackColor(colors::clSilver);
+        setUpAsMainWindowEditor(peq);
         peq.RePaint();
     }
     void count()

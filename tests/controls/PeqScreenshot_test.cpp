@@ -2,6 +2,7 @@
 #include "controls/MyPEQAllpassBandPassStop.h"
 #include "model/ValueGrids.h"
 
+#include "PeqTestOwner.h"
 #include "support/TestWait.h"
 
 #include <QDir>
@@ -25,12 +26,7 @@ QString screenshotDir()
 
 void fillBands(TMyPEQAllpassBandPassStop& peq)
 {
-    peq.resize(536, 260);
-    peq.SetUpdownVisable(false);
-    peq.SetChannelNumber(5);
-    peq.SetLabelColor(colors::clBackground);
-    peq.SetEditBackColor(colors::clWhite);
-    peq.SetBypassBackColor(colors::clSilver);
+    setUpAsMainWindowEditor(peq);
     const int freq[] = {40, 110, 170, 230, 300};
     const int q[] = {25, 10, 60, 35, 100};
     const int gain[] = {60, 149, 120, 0, 240};

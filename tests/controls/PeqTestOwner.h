@@ -1,10 +1,21 @@
 #pragma once
 
-#include "controls/PeqBandEditor.h"
+#include "controls/MyPEQAllpassBandPassStop.h"
 
 #include <QPoint>
 
 #include <vector>
+
+// An editor as the main window sets it up: 536 x 260, five rows.
+inline void setUpAsMainWindowEditor(TMyPEQAllpassBandPassStop& peq)
+{
+    peq.resize(536, 260);
+    peq.SetUpdownVisable(false);
+    peq.SetChannelNumber(5);
+    peq.SetLabelColor(colors::clBackground);
+    peq.SetEditBackColor(colors::clWhite);
+    peq.SetBypassBackColor(colors::clSilver);
+}
 
 // Stands in for the main window's handlers of the band editors' events: reads
 // the current row back on every change, corrects a shelf or cut band's Q the

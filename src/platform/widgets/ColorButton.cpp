@@ -1,6 +1,6 @@
 #include "platform/widgets/ColorButton.h"
 
-#include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/PaletteColor.h"
 
 ColorButton::ColorButton(QWidget* parent) : QPushButton(parent)
 {
@@ -14,8 +14,5 @@ ColorButton::ColorButton(QWidget* parent) : QPushButton(parent)
 void ColorButton::SetColor(TColor color)
 {
     color_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Button, toQColor(color));
-    pal.setColor(QPalette::Window, toQColor(color));
-    setPalette(pal);
+    setPaletteColor(this, {QPalette::Button, QPalette::Window}, color);
 }

@@ -1,6 +1,6 @@
 #include "platform/widgets/DropDownList.h"
 
-#include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/PaletteColor.h"
 
 #include <QWheelEvent>
 
@@ -33,10 +33,7 @@ void DropDownList::SetItems(const QStringList& items)
 void DropDownList::SetBackColor(TColor color)
 {
     backColor_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(color));
-    pal.setColor(QPalette::Button, toQColor(color));
-    setPalette(pal);
+    setPaletteColor(this, {QPalette::Base, QPalette::Button}, color);
 }
 
 void DropDownList::wheelEvent(QWheelEvent* event)

@@ -1,6 +1,6 @@
 #include "platform/widgets/ExitEdit.h"
 
-#include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/PaletteColor.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,17 +37,13 @@ void ExitEdit::SetMaxLength(int length)
 void ExitEdit::SetFontColor(TColor color)
 {
     fontColor_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Text, toQColor(color));
-    setPalette(pal);
+    setPaletteColor(this, {QPalette::Text}, color);
 }
 
 void ExitEdit::SetBackColor(TColor color)
 {
     backColor_ = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(color));
-    setPalette(pal);
+    setPaletteColor(this, {QPalette::Base}, color);
 }
 
 void ExitEdit::SendEndKey()
