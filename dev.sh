@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
           libhidapi-dev libudev-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-noto-cjk fonts-dejavu-core iproute2 util-linux xvfb xauth)
+          fonts-noto-cjk fonts-dejavu-core locales-all iproute2 util-linux xvfb xauth)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QComboBox>
+#include <QStringList>
+
+#include <functional>
+
+// A pick-only list. OnChange follows the user's choices (mouse, keys, wheel),
+// never a selection made from code. OnMouseWheel may set handled to keep the
+// wheel from moving the selection.
+class DropDownList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit DropDownList(QWidget* parent = nullptr);
+
+    int Tag = 0;
+
+    int ItemIndex() const { return currentIndex(); }
+    // Raises nothing.
+    void SetItemIndex(int index);
+    // Replaces the items; the selected index is kept where it still exists.
+    void SetItems(const QStringList& items);
+
+    void SetBackColor(TColor color);
+    TColor BackColor() const { return backColor_; }
+
+    std::function<void(QObject* sender)> OnChange;
+    std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos, bool& handled)>
+        OnMouseWheel;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool fromCode_ = false;
+    TColor backColor_ = colors::clWindow;
+};

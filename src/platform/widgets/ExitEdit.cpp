@@ -1,0 +1,116 @@
+#include "platform/widgets/ExitEdit.h"
+
+#include "platform/widgets/PaletteColor.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QValidator>
+
+namespace {
+
+// Rejects typing beyond the limit without touching texts set from code
+// (QLineEdit's own maximum would cut those).
+class LengthLimit : public QValidator
+{
+public:
+    LengthLimit(int length, QObject* parent) : QValidator(parent), length_(length) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= length_ ? Acceptable : Invalid;
+    }
+
+private:
+    int length_;
+};
+
+} // namespace
+
+ExitEdit::ExitEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void ExitEdit::SetMaxLength(int length)
+{
+    maxLength_ = length;
+    setValidator(length > 0 ? new LengthLimit(length, this) : nullptr);
+}
+
+void ExitEdit::SetFontColor(TColor color)
+{
+    fontColor_ = color;
+    setPaletteColor(this, {QPalette::Text}, color);
+}
+
+void ExitEdit::SetBackColor(TColor color)
+{
+    backColor_ = color;
+    setPaletteColor(this, {QPalette::Base}, color);
+}
+
+void ExitEdit::SendEndKey()
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+    keyPressEvent(&down);
+    keyReleaseEvent(&up);
+}
+
+std::uint16_t ExitEdit::VirtualKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return static_cast<std::uint16_t>(qtKey);
+    return 0;
+}
+
+void ExitEdit::ClearHandlers()
+{
+    OnExit = nullptr;
+    OnKeyDown = nullptr;
+    OnMouseDown = nullptr;
+}
+
+void ExitEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A popup (the box's own context menu) hands the focus back; that is no exit.
+    if (event->reason() != Qt::PopupFocusReason && OnExit)
+        OnExit(this);
+}
+
+void ExitEdit::keyPressEvent(QKeyEvent* event)
+{
+    std::uint16_t key = VirtualKey(event->key());
+    const std::uint16_t original = key;
+    if (OnKeyDown)
+        OnKeyDown(this, key, event->modifiers());
+    if (original != 0 && key == 0) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ExitEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (OnMouseDown) {
+        const QPoint p = event->position().toPoint();
+        OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+    }
+    QLineEdit::mousePressEvent(event);
+}

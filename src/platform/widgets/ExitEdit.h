@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+
+// A one-line text box whose exit handler runs on every loss of focus, edited
+// or not, and whose key handler sees Return and keypad Enter as key 13.
+class ExitEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ExitEdit(QWidget* parent = nullptr);
+
+    int Tag = 0;
+
+    // Limits typing only; a text set from code may be longer.
+    void SetMaxLength(int length);
+    int MaxLength() const { return maxLength_; }
+
+    void SetFontColor(TColor color);
+    TColor FontColor() const { return fontColor_; }
+    void SetBackColor(TColor color);
+    TColor BackColor() const { return backColor_; }
+
+    // Puts the caret at the end the way a user would: End pressed and released.
+    void SendEndKey();
+
+    // Windows virtual-key code of a Qt key (13 for Return and Enter).
+    static std::uint16_t VirtualKey(int qtKey);
+
+    std::function<void(QObject* sender)> OnExit;
+    // Setting key to 0 swallows the key.
+    std::function<void(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+
+    // Drops every handler; owners call this before they go away.
+    void ClearHandlers();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int maxLength_ = 0;
+    TColor fontColor_ = colors::clWindowText;
+    TColor backColor_ = colors::clWindow;
+};
