@@ -92,7 +92,6 @@ TfmMain::~TfmMain()
             link->reset();
         }
     }
-    FUsbLinkExists = false;
     if (fmMain == this)
         fmMain = nullptr;
 }

@@ -9,10 +9,8 @@
 #include <QStringList>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class QAction;
@@ -68,7 +66,7 @@ public:
     void SetLinkTimeout(int ms);
     void SetLinkRetryLimit(int count);
     void SuspendLinkKeepAlive(bool suspend);
-    int GetUnitId() const { return FUnitId; }
+    std::uint8_t GetUnitId() const { return static_cast<std::uint8_t>(FUnitId); }
     void SetUnitId(int id);
     bool IsLinkUp() const { return FLinkUp; }
     bool IsIdentified() const { return FIdentified; }
@@ -78,9 +76,9 @@ public:
     bool HasCommLink() const { return FCommLink != nullptr; }
     bool HasNetLink() const { return FNetLink != nullptr; }
     // A reply, synchronously on the GUI thread; roundTripMs is the exchange's time.
-    void WMLinkFrame(const ByteVector& frame, int roundTripMs = 0);
+    void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs = 0);
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
-    void WMLinkError(int code, int unitId = 0);
+    void WMLinkError(int code, std::uint8_t unitId = 0);
     void GoOffline();
 
     // Scan attempts (the scan dialog starts them)
@@ -96,9 +94,6 @@ public:
     // USB
     void HidEnumerate();
     void ReopenHidDevice();
-    void HidWrite(const std::uint8_t* bytes, int length);
-    void LogComWrite(const std::uint8_t* bytes, int length);
-    void LogComRead(const std::uint8_t* bytes, int length);
     THidController* HidCtl = nullptr;
 
     // Network
@@ -107,7 +102,8 @@ public:
     void SetUnitIp(const std::array<std::uint8_t, 4>& address);
     std::array<std::uint8_t, 4> GetUnitIp() const { return FUnitIp; }
     QString UnitIpDotted() const;
-    void NetWrite(const std::uint8_t* bytes, int length);
+    // Writes one frame of the network link; GUI thread, in the order written.
+    void NetWrite(const ByteVector& frame);
     void ActivateClientSocket();
     void SetClientAddress(const QString& dotted);
     QString LocalAddress() const { return FLocalAddress; }
@@ -198,13 +194,14 @@ private:
     void AddressArrived(const QString& dotted);
     void IdUDPServerUDPRead();
     void ClientSocketRead();
-    void WriteToSockets(const ByteVector& frame, bool viaUdp);
     void ShowUnitIpInDialog();
 
-    // Traffic lines; posted from workers, added on the GUI thread.
-    enum class Traffic { Usb, Serial, Net, Udp };
-    void PostTrafficLine(Traffic kind, const QString& line);
-    void AddTrafficLine(Traffic kind, const QString& line);
+public:
+    // A traffic line; the traffic window lists it while it is visible and a
+    // link of the line's kind exists ("UDP R" lines always).
+    void AddTrafficLine(const QString& line);
+
+private:
 
     TMainOptions FOptions;
 
@@ -223,12 +220,8 @@ private:
     QString FLocalAddress;
     QString FBroadcastAddress;
     QString FClientAddress;
-    std::mutex FLastNetFrameLock;
     ByteVector FLastNetFrame;
     std::vector<ByteVector> FPendingTcp;
-    std::atomic<bool> FIpChosen{false};
-
-    std::atomic<bool> FUsbLinkExists{false};
 };
 
 // The one main window; every other form reaches the hub through it.

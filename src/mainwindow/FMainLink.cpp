@@ -59,7 +59,7 @@ void TfmMain::SendCmd(const LCmd& command, bool append, std::uint8_t mode)
     TLinkPort* link = OpenLink();
     if (link == nullptr)
         return;
-    link->SendFrame(command.Pack(mode), append);
+    link->SendFrame(command.Pack(mode), append, command.CoalesceKey());
 }
 
 void TfmMain::SetLinkTimeout(int ms)
@@ -92,7 +92,7 @@ void TfmMain::SetUnitId(int id)
         link->SetPollUnitId(static_cast<std::uint8_t>(id));
 }
 
-void TfmMain::WMLinkFrame(const ByteVector& frame, int /*roundTripMs*/)
+void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/)
 {
     const LCmd reply(frame, LCmd::kFramed);
     if (!reply.IsValid())
@@ -108,8 +108,8 @@ void TfmMain::WMLinkFrame(const ByteVector& frame, int /*roundTripMs*/)
         SetUnitId(reply.GetId());
 
     if (static_cast<int>(payload.size()) < MinimumPayload(code)) {
-        const Traffic kind = FCommLink ? Traffic::Serial : FUsbLink ? Traffic::Usb : Traffic::Net;
-        AddTrafficLine(kind, QStringLiteral("SHORT R ") + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
+        const QString prefix = FCommLink ? QStringLiteral("COM R short ") : FUsbLink ? QStringLiteral("USB R short ") : QStringLiteral("NET R short ");
+        AddTrafficLine(prefix + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
         return;
     }
 
@@ -210,7 +210,7 @@ void TfmMain::tmLockPromptTimer()
     // The unlock prompt comes with the operation-lock dialogs.
 }
 
-void TfmMain::WMLinkError(int code, int /*unitId*/)
+void TfmMain::WMLinkError(int code, std::uint8_t /*unitId*/)
 {
     if (code == 0 && FHandshaking) {
         if (FCommLink)
@@ -281,8 +281,6 @@ void TfmMain::DropLink(std::unique_ptr<TLinkPort>& link)
 {
     if (!link)
         return;
-    if (&link == &FUsbLink)
-        FUsbLinkExists = false;
     std::unique_ptr<TLinkPort> closing = std::move(link);
     closing->Close();
     FRetiredLinks.push_back(std::move(closing));

@@ -146,7 +146,6 @@ void TfmMain::SendDiscovery()
 void TfmMain::sbIpScanClick()
 {
     rzcIpAddress->clear();
-    FIpChosen = false;
     GetLocalHostAddress();
     SendDiscovery();
 }
@@ -183,7 +182,6 @@ void TfmMain::AddressArrived(const QString& dotted)
         rzcIpAddress->clear();
         rzcIpAddress->addItem(dotted);
         rzcIpAddress->setCurrentIndex(0);
-        FIpChosen = true;
         FUnitIp = Octets(dotted);
         ReAim();
         ShowUnitIpInDialog();
@@ -218,7 +216,7 @@ void TfmMain::IdUDPServerUDPRead()
         const ByteVector bytes(data.begin(), data.end());
         const int frameLength = FrameLengthOf(bytes);
         const int shown = frameLength > 0 ? qMin(frameLength, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
-        AddTrafficLine(Traffic::Udp, QStringLiteral("UDP R ") + TrafficBytes(bytes.data(), shown));
+        AddTrafficLine(QStringLiteral("UDP R ") + TrafficBytes(bytes.data(), shown));
         // Only the unit this link talks to may answer on it.
         if (FNetLink && frameLength == static_cast<int>(bytes.size()) && sender == UnitIpDotted())
             FNetLink->Receive(bytes.data(), static_cast<int>(bytes.size()));
@@ -235,47 +233,32 @@ void TfmMain::ClientSocketRead()
         const ByteVector bytes(data.begin(), data.end());
         const int frameLength = FrameLengthOf(bytes);
         const int shown = frameLength > 0 ? qMin(frameLength, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
-        AddTrafficLine(Traffic::Net, QStringLiteral("NET R ") + TrafficBytes(bytes.data(), shown));
+        AddTrafficLine(QStringLiteral("NET R ") + TrafficBytes(bytes.data(), shown));
         if (FNetLink && frameLength == static_cast<int>(bytes.size())) {
             FNetLink->Receive(bytes.data(), static_cast<int>(bytes.size()));
             continue;
         }
-        ByteVector last;
-        {
-            std::lock_guard<std::mutex> lock(FLastNetFrameLock);
-            last = FLastNetFrame;
-        }
+        const ByteVector last = FLastNetFrame;
         if (last.empty())
             continue;
         if (ClientSocket->state() == QAbstractSocket::ConnectedState)
             ClientSocket->write(reinterpret_cast<const char*>(last.data()), static_cast<qint64>(last.size()));
-        AddTrafficLine(Traffic::Net, QStringLiteral("NET RW ") + TrafficBytes(last.data(), static_cast<int>(last.size())));
+        AddTrafficLine(QStringLiteral("NET RW ") + TrafficBytes(last.data(), static_cast<int>(last.size())));
     }
 }
 
-void TfmMain::NetWrite(const std::uint8_t* bytes, int length)
+void TfmMain::NetWrite(const ByteVector& frame)
 {
-    if (bytes == nullptr || length <= 0)
+    if (frame.empty())
         return;
-    ByteVector frame(bytes, bytes + length);
-    {
-        std::lock_guard<std::mutex> lock(FLastNetFrameLock);
-        FLastNetFrame = frame;
-    }
-    const bool viaUdp = FIpChosen.load();
-    // Sockets belong to the GUI thread; queued calls keep the frames in order.
-    QMetaObject::invokeMethod(this, [this, frame, viaUdp] { WriteToSockets(frame, viaUdp); }, Qt::QueuedConnection);
-}
-
-void TfmMain::WriteToSockets(const ByteVector& frame, bool viaUdp)
-{
+    FLastNetFrame = frame;
     const auto* data = reinterpret_cast<const char*>(frame.data());
     const auto size = static_cast<qint64>(frame.size());
-    if (viaUdp)
+    if (rzcIpAddress->currentIndex() >= 0)
         IdUDPServer->writeDatagram(data, size, QHostAddress(FClientAddress), FOptions.net.udpTargetPort);
     if (ClientSocket->state() == QAbstractSocket::ConnectedState)
         ClientSocket->write(data, size);
     else if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
         FPendingTcp.push_back(frame);
-    AddTrafficLine(Traffic::Net, QStringLiteral("NET W ") + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
+    AddTrafficLine(QStringLiteral("NET W ") + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
 }

@@ -36,7 +36,6 @@ void TfmMain::ConnectUsb()
     if (FUsbLink)
         DropLink(FUsbLink);
     FUsbLink = MakeLink(TLinkPort::Kind::Usb, QString());
-    FUsbLinkExists = FUsbLink != nullptr;
     if (!FUsbLink || !FUsbLink->Open()) {
         DropLink(FUsbLink);
         fmNetwork->ReportConnectResult(0);

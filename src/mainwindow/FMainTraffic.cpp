@@ -38,31 +38,16 @@ QString TrafficBytes(const std::uint8_t* bytes, int count)
     return text;
 }
 
-void TfmMain::PostTrafficLine(Traffic kind, const QString& line)
-{
-    QMetaObject::invokeMethod(this, [this, kind, line] { AddTrafficLine(kind, line); }, Qt::QueuedConnection);
-}
-
-void TfmMain::AddTrafficLine(Traffic kind, const QString& line)
+void TfmMain::AddTrafficLine(const QString& line)
 {
     if (fmHidData == nullptr)
         return;
-    if (kind != Traffic::Udp) {
-        const bool linkExists = kind == Traffic::Usb ? FUsbLink != nullptr
-                                : kind == Traffic::Serial ? FCommLink != nullptr
-                                                          : FNetLink != nullptr;
+    if (!line.startsWith(QLatin1String("UDP R"))) {
+        const bool linkExists = line.startsWith(QLatin1String("USB")) ? FUsbLink != nullptr
+                                : line.startsWith(QLatin1String("COM")) ? FCommLink != nullptr
+                                                                         : FNetLink != nullptr;
         if (!fmHidData->isVisible() || !linkExists)
             return;
     }
     fmHidData->AddLine(line);
-}
-
-void TfmMain::LogComWrite(const std::uint8_t* bytes, int length)
-{
-    PostTrafficLine(Traffic::Serial, QStringLiteral("COM W ") + TrafficBytes(bytes, length));
-}
-
-void TfmMain::LogComRead(const std::uint8_t* bytes, int length)
-{
-    PostTrafficLine(Traffic::Serial, QStringLiteral("COM R ") + TrafficBytes(bytes, length));
 }

@@ -18,7 +18,3 @@ void TfmMain::HidEnumerate()
 void TfmMain::ReopenHidDevice()
 {
 }
-
-void TfmMain::HidWrite(const std::uint8_t* /*bytes*/, int /*length*/)
-{
-}

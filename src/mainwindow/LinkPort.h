@@ -18,7 +18,8 @@ public:
 
     virtual bool Open() = 0;
     virtual void Close() = 0;
-    virtual void SendFrame(const ByteVector& frame, bool append) = 0;
+    // key: what the send queue may collapse on (LCmd::CoalesceKey).
+    virtual void SendFrame(const ByteVector& frame, bool append, const ByteVector& key) = 0;
     virtual void SetTimeout(int ms) = 0;
     virtual void SetRetryLimit(int count) = 0;
     virtual void SuspendKeepAlive(bool suspend) = 0;

@@ -85,7 +85,7 @@ public:
         ++m_log->closed;
         m_open = false;
     }
-    void SendFrame(const ByteVector& frame, bool append) override
+    void SendFrame(const ByteVector& frame, bool append, const ByteVector&) override
     {
         if (!m_open)
             return;

@@ -121,7 +121,7 @@ TEST_F(NetworkTest, TcpReadsAreWholeFramesOrTheLastFrameGoesAgain)
 
     fmHidData->show();
     const ByteVector poll = LCmd(1, 0x12).Pack();
-    window->NetWrite(poll.data(), static_cast<int>(poll.size()));
+    window->NetWrite(poll);
     QByteArray got;
     ASSERT_TRUE(waitUntil([&] { got += peer->readAll(); return got.size() >= 9; }));
     EXPECT_EQ(got, QByteArray::fromHex("100200010112100313"));
@@ -169,7 +169,7 @@ TEST_F(NetworkTest, HiddenTrafficWindowCollectsOnlyUdpLines)
     unit->silent = true;
     window->ConnectNet();
     const ByteVector poll = LCmd(1, 0x12).Pack();
-    window->NetWrite(poll.data(), static_cast<int>(poll.size()));
+    window->NetWrite(poll);
     Answer("127.0.0.3", fakeunit::Reply(1, 0x01));
     ASSERT_TRUE(waitUntil([&] { return fmHidData->hbHidData->count() == 1; }));
     waitUntil([&] { return false; }, 50);
