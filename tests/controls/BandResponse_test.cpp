@@ -1,5 +1,5 @@
 #include "controls/curve/BandResponse.h"
-#include "controls/curve/FastLog.h"
+#include "controls/curve/FastMath.h"
 
 #include "AnalogPrototype.h"
 

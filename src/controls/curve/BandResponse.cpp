@@ -1,6 +1,6 @@
 #include "controls/curve/BandResponse.h"
 
-#include "controls/curve/FastLog.h"
+#include "controls/curve/FastMath.h"
 
 #include <algorithm>
 #include <bit>
@@ -56,25 +56,13 @@ double FiniteOr(double v, double ifNan)
     return v > 0.0 ? kCurveLimitDb : -kCurveLimitDb;
 }
 
-// |N|^2 / |D|^2 at one grid point.
-inline double PowerRatio(const FilterCoefficients& c, const GridTables& g, int i)
-{
-    const double nRe = c.b0 + c.b1 * g.c1[i] + c.b2 * g.c2[i];
-    const double nIm = c.b1 * g.s1[i] + c.b2 * g.s2[i];
-    const double dRe = c.a0 + c.a1 * g.c1[i] + c.a2 * g.c2[i];
-    const double dIm = c.a1 * g.s1[i] + c.a2 * g.s2[i];
-    return (nRe * nRe + nIm * nIm) / (dRe * dRe + dIm * dIm);
-}
-
-// Magnitude in dB of N/D over the whole grid: 20 log10(|N| / |D|) =
-// 10 log10(|N|^2 / |D|^2). The loops stay free of calls and branches so that
-// the compiler can run them on vector registers; the rare curve that reaches
-// an exact zero or an overflow is done again with the library's log10.
-void MagnitudeCurve(const FilterCoefficients c, double* __restrict out)
+// Calls body(i, N, D) with N and D of the transfer function at every grid
+// point. The coefficients and tables go in as plain locals: the vectoriser
+// gives up on the same sums written with the members of the shared tables.
+template <typename Body>
+inline void ForEachPoint(const FilterCoefficients& c, Body body)
 {
     const GridTables& g = Grid();
-    // Plain local copies: the vectoriser gives up on the same sums written
-    // with the table's members.
     const double b0 = c.b0, b1 = c.b1, b2 = c.b2, a0 = c.a0, a1 = c.a1, a2 = c.a2;
     const double* __restrict c1 = g.c1;
     const double* __restrict s1 = g.s1;
@@ -85,33 +73,45 @@ void MagnitudeCurve(const FilterCoefficients c, double* __restrict out)
         const double nIm = b1 * s1[i] + b2 * s2[i];
         const double dRe = a0 + a1 * c1[i] + a2 * c2[i];
         const double dIm = a1 * s1[i] + a2 * s2[i];
-        out[i] = (nRe * nRe + nIm * nIm) / (dRe * dRe + dIm * dIm);
-    }
-    std::uint64_t outsideFastLog = 0;
-    for (int i = 0; i < kCurvePoints; ++i) {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(out[i]);
-        outsideFastLog |= OutsideFastLog(bits);
-        out[i] = 10.0 * FastLog10Bits(bits);
-    }
-    if (outsideFastLog != 0) {
-        for (int i = 0; i < kCurvePoints; ++i)
-            out[i] = FiniteOr(10.0 * std::log10(PowerRatio(c, g, i)), 0.0);
+        body(i, nRe, nIm, dRe, dIm);
     }
 }
 
-// Phase of N/D folded into -9..+9 units by the arctangent.
+// |N|^2 / |D|^2 into out.
+void PowerRatios(const FilterCoefficients& c, double* __restrict out)
+{
+    ForEachPoint(c, [out](int i, double nRe, double nIm, double dRe, double dIm) {
+        out[i] = (nRe * nRe + nIm * nIm) / (dRe * dRe + dIm * dIm);
+    });
+}
+
+// Magnitude in dB of N/D over the whole grid: 20 log10(|N| / |D|) =
+// 10 log10(|N|^2 / |D|^2). The loops stay free of calls and branches so that
+// the compiler can run them on vector registers; the rare curve that reaches
+// an exact zero or an overflow takes the library's log10 instead.
+void MagnitudeCurve(const FilterCoefficients& c, double* __restrict out)
+{
+    PowerRatios(c, out);
+    std::uint64_t outsideFastLog = 0;
+    for (int i = 0; i < kCurvePoints; ++i)
+        outsideFastLog |= OutsideFastLog(std::bit_cast<std::uint64_t>(out[i]));
+    if (outsideFastLog == 0) {
+        for (int i = 0; i < kCurvePoints; ++i)
+            out[i] = 10.0 * FastLog10(out[i]);
+    } else {
+        for (int i = 0; i < kCurvePoints; ++i)
+            out[i] = FiniteOr(10.0 * std::log10(out[i]), 0.0);
+    }
+}
+
+// Phase of N/D folded into -9..+9 units by the arctangent of q/p.
 void PhaseCurve(const FilterCoefficients& c, double* __restrict out)
 {
-    const GridTables& g = Grid();
-    for (int i = 0; i < kCurvePoints; ++i) {
-        const double nRe = c.b0 + c.b1 * g.c1[i] + c.b2 * g.c2[i];
-        const double nIm = c.b1 * g.s1[i] + c.b2 * g.s2[i];
-        const double dRe = c.a0 + c.a1 * g.c1[i] + c.a2 * g.c2[i];
-        const double dIm = c.a1 * g.s1[i] + c.a2 * g.s2[i];
+    ForEachPoint(c, [out](int i, double nRe, double nIm, double dRe, double dIm) {
         const double p = nRe * dRe + nIm * dIm;
         const double q = nIm * dRe - nRe * dIm;
         out[i] = kPhaseUnitsPerRadian * std::atan(q / p);
-    }
+    });
 }
 
 // Brings the arctangent's half-turn range onto the side where each filter's

@@ -1,10 +1,7 @@
 #pragma once
 
-// A base-10 logarithm for curve evaluation: no call and no branch, so a loop
-// over a whole curve runs on vector registers. Accurate to about 1e-11
-// (relative to ln), far below a hundredth of a dB. Valid only for normal
-// positive finite x (OutsideFastLog zero); callers route anything else to
-// std::log10.
+// The logarithm of curve evaluation without calls or branches, so that a
+// loop over a whole curve runs on vector registers.
 
 #include <bit>
 #include <cstdint>
@@ -19,6 +16,9 @@ inline std::uint64_t OutsideFastLog(std::uint64_t bits)
     return ((biased - 1u) | (biased + 1u)) >> 11;
 }
 
+// log10 x, accurate to about 1e-11 (relative to ln x), far below a hundredth
+// of a dB. Valid only for normal positive finite x (OutsideFastLog zero);
+// callers route anything else to std::log10.
 // Integer adds, shifts and masks only, so that no compare, branch or
 // trapping operation keeps the compiler from running a loop of these on
 // vector registers.
