@@ -47,12 +47,14 @@ const GridTables& Grid()
     return tables;
 }
 
-double FiniteOr(double v, double ifNan)
+// An exact zero of N or D gives an infinity (or 0/0 a NaN); curves carry a
+// finite stand-in so that sums and the plot's pixel mapping stay defined.
+double Finite(double v)
 {
     if (std::isfinite(v))
         return v;
     if (std::isnan(v))
-        return ifNan;
+        return 0.0;
     return v > 0.0 ? kCurveLimitDb : -kCurveLimitDb;
 }
 
@@ -100,7 +102,7 @@ void MagnitudeCurve(const FilterCoefficients& c, double* __restrict out)
             out[i] = 10.0 * FastLog10(out[i]);
     } else {
         for (int i = 0; i < kCurvePoints; ++i)
-            out[i] = FiniteOr(10.0 * std::log10(out[i]), 0.0);
+            out[i] = Finite(10.0 * std::log10(out[i]));
     }
 }
 
@@ -422,7 +424,7 @@ void CalcBandResponse(LResponseBand& band)
 
     PhaseCurve(c, curve);
     for (int i = 0; i < kCurvePoints; ++i)
-        curve[i] = FiniteOr(curve[i], 0.0);
+        curve[i] = Finite(curve[i]);
     CorrectPhase(band, curve);
 }
 
