@@ -245,14 +245,32 @@ void LMyFFTDrawBase::DrawAllPlots()
     if (!ControlVisible())
         return;
     SyncSize();
-    FPlotBase.fill(toQColor(FColor));
     FPlotPage->BrushColor = FColor;
-    DrawGrid();
-    DrawTicks();
-    DrawAxis();
+    // Grid, ticks and frame change only with the limits and settings, not with
+    // the curves: a drag redraws the curves over a kept copy of them.
+    const BackgroundKey key = CurrentBackgroundKey();
+    if (key == FBackgroundKey && FBackground.size() == FPlotBase.size()) {
+        FPlotBase = FBackground.copy();
+    } else {
+        FPlotBase.fill(toQColor(FColor));
+        DrawGrid();
+        DrawTicks();
+        DrawAxis();
+        FBackground = FPlotBase.copy();
+        FBackgroundKey = key;
+    }
     for (const auto& m : FPlotList.Members())
         DrawOnePlot(m);
     MarkOverlaysStale();
+}
+
+LMyFFTDrawBase::BackgroundKey LMyFFTDrawBase::CurrentBackgroundKey() const
+{
+    return BackgroundKey{FPlotBase.size(), FColor, FAxisColor, FGridColor, int(FAxisStyle), int(FXAxisFormat),
+                         int(FYAxisFormat), {FXMin, FXMax, FYMin, FYMax, FLogXMin, FLogXMax, FLogYMin, FLogYMax},
+                         {FNumHorzGrid, FNumVertGrid, FHorzTickLength, FVertTickLength, int(FFTNuimber),
+                          int(SampleRate)},
+                         {FShowHorzGrid, FShowVertGrid, FShowHorzTicks, FShowVertTicks}};
 }
 
 void LMyFFTDrawBase::DrawOnePlot(const TPlotListMember& member)
@@ -270,17 +288,29 @@ void LMyFFTDrawBase::DrawOnePlot(const TPlotListMember& member)
 
     QPainter p(&FPlotBase);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(style == 1 || style == 3 ? colour : toQColor(FColor));
+    // A two-pixel line drawn as a 2 x 2 pixel brush: four one-pixel passes,
+    // which the raster engine draws far faster than a stroked wide pen.
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
 
     // Runs of points joined by lines; a point far outside the page only moves
-    // the pen, so the next run starts from it.
+    // the pen, so the next run starts from it. Segments wholly beside the page
+    // are left out as they would be clipped.
     std::vector<QPoint> run;
     run.reserve(std::size_t(member.NumPoints) + 1);
     const auto flush = [&] {
         if (line && run.size() >= 2)
-            p.drawPolyline(run.data(), int(run.size()));
+            for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                p.translate(offset);
+                p.drawPolyline(run.data(), int(run.size()));
+                p.translate(-offset);
+            }
         run.clear();
+    };
+    const auto beside = [&](const QPoint& a, const QPoint& b) {
+        return (a.x() < -2 && b.x() < -2) || (a.x() > w + 2 && b.x() > w + 2);
     };
     const auto at = [&](int i) { return QPoint(truncPx(FFTScreenX(member.X[i])), truncPx(FFTScreenY(member.Y[i]))); };
     run.push_back(at(0));
@@ -292,9 +322,13 @@ void LMyFFTDrawBase::DrawOnePlot(const TPlotListMember& member)
             run.push_back(pt);
             continue;
         }
-        // Points that land on the pixel of the previous one add nothing to the line.
-        if (run.empty() || run.back() != pt)
+        const std::size_t n = run.size();
+        if (n >= 2 && beside(run[n - 2], run[n - 1]) && beside(run[n - 1], pt)) {
+            run.back() = pt; // still one segment beside the page
+        } else if (run.empty() || run.back() != pt) {
+            // Points that land on the pixel of the previous one add nothing to the line.
             run.push_back(pt);
+        }
         if (squares)
             p.drawRect(QRect(QPoint(pt.x() - ps, pt.y() - ps), QPoint(pt.x() + ps - 1, pt.y() + ps - 1)));
     }

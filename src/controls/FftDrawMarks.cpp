@@ -24,19 +24,35 @@ void setFontPoints(QFont& font, int points)
         font.setPixelSize(pointsToPixels(points));
 }
 
-// Cardinal spline through the points as cubic Bézier segments.
-void addCardinalSpline(QPainterPath& path, const std::vector<QPointF>& pts)
+// Cardinal spline through the points as cubic Bézier segments. Where the
+// points run beside the page (x left of 0 or right of `width`, with a margin)
+// the spline is replaced by one straight line: with X growing along the curve
+// such a stretch never reaches into the page, so the filled pixels stay the same.
+void addCardinalSpline(QPainterPath& path, const std::vector<QPointF>& pts, double width)
 {
     if (pts.empty())
         return;
     path.moveTo(pts[0]);
     const std::size_t n = pts.size();
     const double k = kSplineTension / 3.0;
+    constexpr double kMargin = 16;
+    const auto side = [&](const QPointF& p) { return p.x() < -kMargin ? -1 : p.x() > width + kMargin ? 1 : 0; };
+    bool lastWasBeside = false;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const QPointF& p0 = pts[i == 0 ? 0 : i - 1];
         const QPointF& p1 = pts[i];
         const QPointF& p2 = pts[i + 1];
         const QPointF& p3 = pts[i + 2 < n ? i + 2 : n - 1];
+        const int s = side(p0);
+        if (s != 0 && side(p1) == s && side(p2) == s && side(p3) == s) {
+            if (lastWasBeside)
+                path.setElementPositionAt(path.elementCount() - 1, p2.x(), p2.y());
+            else
+                path.lineTo(p2);
+            lastWasBeside = true;
+            continue;
+        }
+        lastWasBeside = false;
         path.cubicTo(p1 + (p2 - p0) * k, p2 - (p3 - p1) * k, p2);
     }
 }
@@ -116,6 +132,10 @@ void LMyFFTDrawBase::BlockPaint()
             continue;
         const double sx = ScreenX(FBlockX[i]);
         const double sy = ScreenY(FBlockY[i]);
+        // A handle with its label and read-out lies within 80 pixels of its
+        // centre; farther off the page nothing of it would show.
+        if (sx < -80 || sy < -80 || sx > FPlotPage->Width() + 80 || sy > FPlotPage->Height() + 80)
+            continue;
         PaintHandle(p, sx, sy, FBlockColor[i], i, FBlockShape[i], 5);
         if (FBlockShape[i] == 1 && FParameterDisplay && (FBlockX[i] != FParamX || FBlockY[i] != FParamGain)) {
             const double t = FBlockType[i];
@@ -229,7 +249,7 @@ QPainterPath LMyFFTDrawBase::FillPath(const double* values, int n) const
     const std::vector<QPointF> pts = FillPoints(values, n);
     if (pts.empty())
         return path;
-    addCardinalSpline(path, pts);
+    addCardinalSpline(path, pts, FPlotPage->Width());
     AddClosingLines(path);
     return path;
 }
@@ -239,15 +259,17 @@ void LMyFFTDrawBase::PaintFill(QPainter& p, const double* values, int n)
     const QColor grey(128, 128, 128, 30);
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    addCardinalSpline(path, FillPoints(values, n));
+    addCardinalSpline(path, FillPoints(values, n), FPlotPage->Width());
     if (path.isEmpty())
         return;
-    p.setRenderHint(QPainter::Antialiasing, true);
     // The outline follows the curve only; the closing lines are not stroked.
-    p.strokePath(path, QPen(grey, 1.0));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPen outlinePen(grey, 1.0);
+    outlinePen.setCosmetic(true);
+    p.strokePath(path, outlinePen);
+    p.setRenderHint(QPainter::Antialiasing, false);
     AddClosingLines(path);
     p.fillPath(path, grey);
-    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void LMyFFTDrawBase::CuveDisplayPaint()

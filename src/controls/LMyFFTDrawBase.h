@@ -349,6 +349,21 @@ private:
     std::array<int, kBlockCount> FBlockShape{};
     int FLineSize = 0;
 
+    // Everything grid, ticks and frame are drawn from.
+    struct BackgroundKey
+    {
+        QSize size;
+        TColor color, axisColor, gridColor;
+        int axisStyle, xFormat, yFormat;
+        std::array<double, 8> limits;
+        std::array<int, 6> counts;
+        std::array<bool, 4> flags;
+        bool operator==(const BackgroundKey&) const = default;
+    };
+    BackgroundKey CurrentBackgroundKey() const;
+    std::optional<BackgroundKey> FBackgroundKey;
+    QImage FBackground;            // grid, ticks and frame as last drawn
+
     QImage FPlotBase;              // grid, axes and curves without the overlays
     bool FOverlaysStale = true;    // the curve page needs composing before it is shown
     bool FNeedsRedraw = true;      // the layers need a full redraw before they are shown

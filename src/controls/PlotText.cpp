@@ -51,8 +51,8 @@ std::string general(double value, int precision, int digits)
         stripTrailingZeros(mantissa);
         return mantissa + exponentText(exponent, digits);
     }
-    std::string fixed = toChars(std::stod(sci.substr(0, ePos)) * std::pow(10.0, exponent), std::chars_format::fixed,
-                                std::max(0, precision - 1 - exponent));
+    // Rounded at the same digit as the scientific text above, so the exponent holds.
+    std::string fixed = toChars(value, std::chars_format::fixed, std::max(0, precision - 1 - exponent));
     stripTrailingZeros(fixed);
     if (fixed == "-0")
         fixed = "0";
