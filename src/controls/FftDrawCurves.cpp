@@ -150,23 +150,33 @@ void LMyFFTDrawBase::SetXYMinMax(double xMin, double xMax, double yMin, double y
         DrawPlotsAndLabels();
 }
 
+namespace {
+
+// The range of all X (or Y) values of all curves; -1 .. 1 without curves.
+void fitToCurves(const TPlotList& list, bool xValues, double& max, double& min)
+{
+    const auto& members = list.Members();
+    if (members.empty()) {
+        max = 1;
+        min = -1;
+        return;
+    }
+    const auto values = [xValues](const TPlotListMember& m) -> const std::vector<double>& { return xValues ? m.X : m.Y; };
+    max = min = values(members.front()).empty() ? 0.0 : values(members.front())[0];
+    for (const auto& m : members)
+        for (double v : values(m)) {
+            max = std::max(max, v);
+            min = std::min(min, v);
+        }
+}
+
+} // namespace
+
 void LMyFFTDrawBase::FindXMaxMin()
 {
     if (!FXAutoScale)
         return;
-    const auto& members = FPlotList.Members();
-    if (members.empty()) {
-        FXMax = 1;
-        FXMin = -1;
-    } else {
-        const auto& head = members.front();
-        FXMax = FXMin = head.NumPoints > 0 ? head.X[0] : 0.0;
-        for (const auto& m : members)
-            for (double v : m.X) {
-                FXMax = std::max(FXMax, v);
-                FXMin = std::min(FXMin, v);
-            }
-    }
+    fitToCurves(FPlotList, true, FXMax, FXMin);
     CompareMaxMin();
     CalculateLogMaxMin();
 }
@@ -175,19 +185,7 @@ void LMyFFTDrawBase::FindYMaxMin()
 {
     if (!FYAutoScale)
         return;
-    const auto& members = FPlotList.Members();
-    if (members.empty()) {
-        FYMax = 1;
-        FYMin = -1;
-    } else {
-        const auto& head = members.front();
-        FYMax = FYMin = head.NumPoints > 0 ? head.Y[0] : 0.0;
-        for (const auto& m : members)
-            for (double v : m.Y) {
-                FYMax = std::max(FYMax, v);
-                FYMin = std::min(FYMin, v);
-            }
-    }
+    fitToCurves(FPlotList, false, FYMax, FYMin);
     CompareMaxMin();
     CalculateLogMaxMin();
 }
@@ -242,8 +240,10 @@ double LMyFFTDrawBase::ScreenY(double y) const
 
 void LMyFFTDrawBase::DrawAllPlots()
 {
-    if (!ControlVisible())
+    if (!ControlVisible()) {
+        FNeedsRedraw = true; // drawn when shown again
         return;
+    }
     SyncSize();
     FPlotPage->BrushColor = FColor;
     // Grid, ticks and frame change only with the limits and settings, not with

@@ -499,6 +499,43 @@ TEST(FftDrawReadout, FillTakesAtMostTheCurveItHolds)
     SUCCEED();
 }
 
+TEST(FftDrawReadout, TextOverlayAndItsFace)
+{
+    LMyFFTDrawHpLp6dB plot;
+    applyFormSettings(plot);
+    plot.DrawBlock(0.0, gridX(1000.0), 0xFF, 0, false, 1);
+    plot.DrawBlock(0.0, gridX(2000.0), 0xFF, 1, true, 1);
+    plot.DrawTextA(1070 / 3, 255 / 4, 60, colors::clBtnFace, "Times New Roman", "BYPASS");
+    plot.UpdateCurvePage();
+    const PageText* bypass = findText(plot.PlotPage(), "BYPASS");
+    ASSERT_NE(bypass, nullptr);
+    EXPECT_EQ(QPoint(bypass->X, bypass->Y), QPoint(356, 63));
+    EXPECT_EQ(findText(plot.PlotPage(), "2"), nullptr) << "a hidden handle is left out";
+    // The face stays on the page for the handle labels and read-outs.
+    EXPECT_EQ(plot.PlotPage()->CanvasFont.family(), "Times New Roman");
+
+    plot.DrawTextA(1070 / 3, 255 / 4, 60, colors::clBtnFace, "Times New Roman", "");
+    plot.UpdateCurvePage();
+    EXPECT_EQ(findText(plot.PlotPage(), "BYPASS"), nullptr);
+    EXPECT_NE(findText(plot.PlotPage(), "1"), nullptr);
+}
+
+TEST(FftDrawReadout, HiddenPlotShowsItsNewCurvesWhenShown)
+{
+    LMyFFTDrawHpLp6dB plot;
+    applyFormSettings(plot);
+    plot.hide();
+    auto y = flat(9.0);
+    plot.FFTDraw(y.data(), 4096, 12, 0x00FF00, 0);
+    plot.show();
+    const QImage shot = plot.Snapshot();
+    const int row = plot.GetPlotTop() + int(plot.ScreenY(9.0));
+    bool green = false;
+    for (int dy = -1; dy <= 2; ++dy)
+        green = green || qGreen(shot.pixel(plot.GetPlotLeft() + 300, row + dy)) > 200;
+    EXPECT_TRUE(green);
+}
+
 // ------------------------------------------------------------ mouse navigation
 
 class FftDrawMouse : public ::testing::Test
