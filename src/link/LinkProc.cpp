@@ -183,6 +183,7 @@ void LinkProc<Base>::Opening()
 {
     Base::Opening();
     m_keepAlive = std::make_unique<QTimer>();
+    m_keepAlive->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     m_keepAlive->setInterval(m_keepAliveMs);
     QObject::connect(m_keepAlive.get(), &QTimer::timeout, [this] { OnKeepAliveTimer(); });
     m_keepAlive->start();
