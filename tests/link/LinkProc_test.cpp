@@ -169,13 +169,13 @@ TEST(ReplyDelivery, AssemblesOneFrameFromGarbageSplitOverReads)
 TEST(ReplyDelivery, ReportsTheRoundTripFromTheLastHandOver)
 {
     NetFixture f;
-    f.link.SetTimeout(10);
     ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), false));
     f.clock.AdvanceMs(37);
     f.Answer();
     EXPECT_EQ(f.owner.frames.back().roundTripMs, 37u);
 
     // A resend after a time-out does not restart it.
+    f.link.SetTimeout(10);
     ASSERT_TRUE(f.link.SendFrame(Gain(0, 2), false));
     ASSERT_TRUE(Step(f.clock)); // time-out: written again
     f.clock.AdvanceMs(5);

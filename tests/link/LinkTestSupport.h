@@ -57,14 +57,18 @@ public:
     std::vector<ByteVector> written;
 };
 
-// Lets the worker reach its next wait, runs what it posted, and moves the
-// clock to that wait's deadline.
+// Lets the worker reach its next wait, runs what it posted, moves the clock to
+// that wait's deadline and lets the worker handle the time-out.
 inline bool Step(ManualClock& clock)
 {
-    if (!testsupport::waitUntil([&] { return clock.HasSleeper(); }))
+    const auto asleep = [&] { return clock.HasSleeper(); };
+    if (!testsupport::waitUntil(asleep))
         return false;
     QCoreApplication::sendPostedEvents();
-    return clock.AdvanceToNextDeadline();
+    if (!clock.AdvanceToNextDeadline() || !testsupport::waitUntil(asleep))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return true;
 }
 
 inline std::vector<std::int64_t> Times(const std::vector<Write>& writes)
