@@ -99,16 +99,12 @@ void LComm::WriteTransmit(const std::uint8_t* bytes, int length)
 
 void LComm::Sent(const std::uint8_t* bytes, int length)
 {
-    LinkOwner* owner = &Owner();
-    const QString line = TrafficLine("COM W ", bytes, length);
-    owner->LinkPostBox().Post([owner, line] { owner->AddTrafficLine(line); });
+    PostTrafficLine(Owner(), "COM W ", bytes, length);
 }
 
 bool LCommProc::DeliverReply(const ByteVector& frame)
 {
-    LinkOwner* owner = &Owner();
-    const QString line = TrafficLine("COM R ", frame.data(), int(frame.size()));
-    owner->LinkPostBox().Post([owner, line] { owner->AddTrafficLine(line); });
+    PostTrafficLine(Owner(), "COM R ", frame.data(), int(frame.size()));
     const std::uint32_t roundTrip = RoundTripMs();
     if (PortBaud() == kBaud && !HandToOwner(frame, roundTrip))
         return false;

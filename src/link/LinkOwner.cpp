@@ -19,3 +19,10 @@ QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length)
     }
     return line;
 }
+
+void PostTrafficLine(LinkOwner& owner, const char* prefix, const std::uint8_t* bytes, int length)
+{
+    LinkOwner* target = &owner;
+    const QString line = TrafficLine(prefix, bytes, length);
+    owner.LinkPostBox().Post([target, line] { target->AddTrafficLine(line); });
+}

@@ -59,3 +59,5 @@ private:
 
 // "PREFIX" then "%02X " per byte: the traffic line of a frame.
 QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length);
+// Posts that line to the owner's AddTrafficLine; any thread, never blocks.
+void PostTrafficLine(LinkOwner& owner, const char* prefix, const std::uint8_t* bytes, int length);

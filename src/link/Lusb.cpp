@@ -29,7 +29,5 @@ void LUsb::WriteTransmit(const std::uint8_t* bytes, int length)
     m_report.assign(std::size_t(reportLength), 0);
     std::memcpy(m_report.data() + 1, bytes, std::size_t(length));
     m_device->WriteReport(m_report.data(), reportLength);
-    LinkOwner* owner = &Owner();
-    const QString line = TrafficLine("USB W 00  ", bytes, length);
-    owner->LinkPostBox().Post([owner, line] { owner->AddTrafficLine(line); });
+    PostTrafficLine(Owner(), "USB W 00  ", bytes, length);
 }

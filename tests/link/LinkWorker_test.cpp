@@ -201,8 +201,9 @@ TEST(LinkWorker, SerialOpenRejectsBadPortsAndSettings)
     for (const auto& c : cases) {
         LComm link(owner);
         EXPECT_EQ(link.Open(c.port, c.baud, c.bits, c.parity, c.stop), c.ok) << c.port << " " << c.baud;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(link.PortBaud(), 115200);
+        }
     }
 }
 

@@ -183,11 +183,14 @@ std::string SimUnit::OpenPty()
     return name;
 }
 
-bool SimUnit::ListenTcp(std::uint16_t port)
+namespace {
+
+// A socket bound to 127.0.0.1:port (0: any free port); -1 on failure.
+int LoopbackSocket(int type, std::uint16_t port, std::uint16_t& boundPort)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return -1;
     const int on = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in addr{};
@@ -195,16 +198,28 @@ bool SimUnit::ListenTcp(std::uint16_t port)
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || (type == SOCK_STREAM && ::listen(fd, 4) != 0)
         || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    boundPort = ntohs(addr.sin_port);
+    return fd;
+}
+
+} // namespace
+
+bool SimUnit::ListenTcp(std::uint16_t port)
+{
+    std::uint16_t bound = 0;
+    const int fd = LoopbackSocket(SOCK_STREAM, port, bound);
+    if (fd < 0)
+        return false;
     {
         std::lock_guard lock(m_mutex);
         CloseFd(m_listenFd);
         m_listenFd = fd;
-        m_tcpPort = ntohs(addr.sin_port);
+        m_tcpPort = bound;
     }
     Wake();
     return true;
@@ -212,26 +227,15 @@ bool SimUnit::ListenTcp(std::uint16_t port)
 
 bool SimUnit::BindUdp(std::uint16_t port)
 {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    std::uint16_t bound = 0;
+    const int fd = LoopbackSocket(SOCK_DGRAM, port, bound);
     if (fd < 0)
         return false;
-    const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
-        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        ::close(fd);
-        return false;
-    }
     {
         std::lock_guard lock(m_mutex);
         CloseFd(m_udpFd);
         m_udpFd = fd;
-        m_udpPort = ntohs(addr.sin_port);
+        m_udpPort = bound;
     }
     Wake();
     return true;

@@ -38,7 +38,7 @@ public:
     {
         bool silent = false;   // answer nothing
         int delayMs = 0;       // answer this late
-        ByteVector garbage;    // bytes written before each reply frame
+        ByteVector garbage{};  // bytes written before each reply frame
         int splitParts = 1;    // each reply frame written in this many pieces, 2 ms apart
         int otherId = -1;      // answer with this sender ID instead of the unit's
         bool twice = false;    // answer twice, both frames in one write
