@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+class QPainter;
+
+// A font as the plot's font properties hold it: face and size plus colour.
+struct PlotFont
+{
+    QFont Font;
+    TColor Color = 0;
+};
+
+// A text as a layer wrote it, kept until the layer is cleared.
+struct PageText
+{
+    QString Text;
+    int X = 0;
+    int Y = 0;
+};
+
+// One off-screen layer of a response plot: an image, where it sits on the
+// control, and the canvas state that text drawing reads (font, fill colour).
+class TPaintPage
+{
+public:
+    QImage Bitmap;
+    QRect PageRect;   // on the control
+    QRect BitmapRect; // 0, 0, width, height
+
+    // The canvas font and the brush colour of the last clear (the background
+    // of opaque text).
+    QFont CanvasFont;
+    TColor CanvasFontColor = 0;
+    TColor BrushColor = 0;
+    std::vector<PageText> Texts;
+
+    TPaintPage();
+
+    void SetPageRect(int left, int top, int right, int bottom);
+    void ClearPage(TColor colour);
+    void SetPageFont(const PlotFont& font);
+
+    int Width() const { return BitmapRect.width(); }
+    int Height() const { return BitmapRect.height(); }
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    // Text at its top-left corner in the canvas font; opaque text lies on a box
+    // of the brush colour.
+    void TextOut(QPainter& p, int x, int y, const QString& text, bool opaque);
+};

@@ -1,0 +1,144 @@
+#include "controls/curve/Plot.h"
+
+#include <algorithm>
+
+namespace curve {
+
+namespace {
+
+constexpr std::array<TColor, 14> kBandCycle = {0x0000FF, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x00FF00, 0xFF0000, 0xF0CAA6,
+                                                0x800080, 0x808000, 0x000080, 0xF0FBFF, 0x008080, 0x808080, 0x800000};
+
+std::array<TColor, kPlotBandCount> MakeBandColours()
+{
+    std::array<TColor, kPlotBandCount> colours{};
+    for (int i = 0; i < 42; ++i)
+        colours[static_cast<std::size_t>(i)] = kBandCycle[static_cast<std::size_t>(i % 14)];
+    colours[42] = 0x0000FF;
+    colours[43] = 0x00FFFF;
+    return colours;
+}
+
+bool ValidSlot(int slot)
+{
+    return slot >= 0 && slot < kPlotBandCount;
+}
+
+} // namespace
+
+const std::array<TColor, kPlotBandCount> BandColours = MakeBandColours();
+
+const std::array<TColor, kPlotBandCount> SumColours = {
+    // inputs 0-15
+    0x80, 0x8000, 0x8080, 0x800000, 0x800080, 0x808000, 0xA56E3A, 0x808080, 0xFF, 0xFF00, 0xFFFF, 0xFF0000,
+    0xFF00FF, 0xFFFF00, 0xF0CAA6, 0xF0FBFF,
+    // 16-23
+    0xFF, 0xFF00, 0xFFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xF0CAA6, 0xF0FBFF,
+    // 24-31
+    0x80, 0x8000, 0x8080, 0x800000, 0x800080, 0x808000, 0xA56E3A, 0x808080,
+    // 32-43
+    0xFF, 0xFF00, 0x800080, 0x8080, 0x808000, 0x80, 0x800080, 0x8080, 0x808000, 0x80, 0xFFFF, 0xFF0000};
+
+double FoldPhaseSum(double s)
+{
+    if (s > 18.0) {
+        s -= 36.0;
+        if (s > 18.0)
+            s -= 36.0;
+    } else if (s < -18.0) {
+        s += 36.0;
+        if (s < -18.0)
+            s += 36.0;
+    }
+    return s;
+}
+
+Plot::Plot(ResponseGraph* graph)
+    : FGraph(graph)
+{
+    for (auto& band : FBands) {
+        band = std::make_unique<LResponseBand>();
+        // A high shelf of 0 dB: flat.
+        band->SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
+    }
+}
+
+Plot::~Plot() = default;
+
+LResponseBand* Plot::Band(int slot)
+{
+    return ValidSlot(slot) ? FBands[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+const LResponseBand* Plot::Band(int slot) const
+{
+    return ValidSlot(slot) ? FBands[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+void Plot::DrawBandMarker(int slot, float y, int shape)
+{
+    const LResponseBand* band = Band(slot);
+    if (!band || !FGraph)
+        return;
+    const double x = FrequencyToX(band->Frequency);
+    FGraph->DrawBlock(y, x, BandColours[static_cast<std::size_t>(slot)], slot, false, shape);
+    FGraph->SetBlockParameter(slot, band->Frequency, band->Gain, band->Q, band->Type);
+}
+
+bool Plot::DrawSumCurve(int colourIndex)
+{
+    double* sum = FBands[slot::Sum]->Curve.data();
+    std::fill(sum, sum + kCurvePoints, 0.0);
+    for (int k = 0; k < slot::SummedCount; ++k) {
+        const double* curve = FBands[static_cast<std::size_t>(k)]->Curve.data();
+        for (int i = 0; i < kCurvePoints; ++i)
+            sum[i] += curve[i];
+    }
+    if (FPhaseView) {
+        for (int i = 0; i < kCurvePoints; ++i)
+            sum[i] = FoldPhaseSum(sum[i]);
+    }
+    if (!FGraph)
+        return false;
+    const int colour = std::clamp(colourIndex, 0, kPlotBandCount - 1);
+    return FGraph->FFTDraw(sum, kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
+}
+
+bool Plot::DrawBandCurve(int slot, TColor colour)
+{
+    const LResponseBand* band = Band(slot);
+    if (!band || !FGraph)
+        return false;
+    return FGraph->FFTDraw(band->Curve.data(), kCurvePoints, slot, colour, 0);
+}
+
+bool Plot::RemoveCurve(int id)
+{
+    return FGraph ? FGraph->RemovePlot(id) : false;
+}
+
+void Plot::ShowBandParameters(int type, int slot, float gain, float q, bool show)
+{
+    if (!FGraph)
+        return;
+    if (!show) {
+        FGraph->SetCurveDisplay(false);
+        return;
+    }
+    const LResponseBand* band = Band(std::max(slot, 0));
+    if (!band)
+        return;
+    const double x = FrequencyToX(band->Frequency);
+    FGraph->DrawParam(type, gain, x, static_cast<float>(band->Frequency), q, colors::clYellow);
+    FGraph->DrawCurveFill(type, band->Curve.data(), kCurvePoints);
+    FGraph->SetCurveDisplay(true);
+}
+
+void Plot::SetPhaseMode(bool phase)
+{
+    FPhaseView = phase;
+    for (auto& band : FBands)
+        band->PhaseView = phase;
+}
+
+} // namespace curve

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "link/Lcmd.h"
+#include "platform/SyncHandover.h"
+#include "platform/WaitEvents.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class Clock;
+class LinkOwner;
+
+// The shape shared by the three links (USB, network, serial): one worker thread
+// that waits for received data, a send request or stop, writes the transmit
+// buffer, writes it again when no answer comes within the reply time-out, and
+// reports an unanswered frame after the retry limit. Everything public is for
+// the GUI thread.
+class LLink
+{
+public:
+    static constexpr int kReceiveSize = 128;
+    static constexpr int kDefaultTimeoutMs = 800;
+    static constexpr int kDefaultRetryLimit = 2;
+    static constexpr int kStopWaitMs = 5000;
+
+    virtual ~LLink();
+    LLink(const LLink&) = delete;
+    LLink& operator=(const LLink&) = delete;
+
+    // Stops the worker and waits until it has ended; posts error 5 when that
+    // takes longer than 5000 ms, but frees nothing under a running worker. A
+    // closed link is not opened again.
+    virtual void Close();
+    // Copies a frame into the transmit buffer and asks the worker to write it.
+    // Only while running; false for an empty frame or one longer than the
+    // transmit buffer.
+    virtual bool Send(const std::uint8_t* bytes, int length);
+    virtual bool Send(const ByteVector& bytes);
+    // Reply time-out, read afresh at every wait.
+    virtual void SetTimeout(int ms);
+    void SetRetryLimit(int count);
+
+    bool IsRunning() const { return m_running.load(); }
+    int Timeout() const { return m_timeoutMs.load(); }
+    int RetryLimit() const { return m_retryLimit.load(); }
+    int TransmitSize() const { return int(m_transmit.size()); }
+
+    // Before Open: the clock the worker waits on (tests step a ManualClock).
+    void SetClock(Clock& clock) { m_clock = &clock; }
+    Clock& GetClock() const { return *m_clock; }
+    // How long Close waits before it reports error 5 (tests shorten it).
+    void SetStopWait(int ms) { m_stopWaitMs = ms; }
+    LinkOwner& Owner() const { return m_owner; }
+
+protected:
+    LLink(LinkOwner& owner, int transmitSize);
+
+    // Open of the subclasses: calls Opening(), then starts the worker.
+    bool StartWorker();
+    // Receive of the USB and network links: adds bytes behind those the worker
+    // has not yet taken, up to the 128-byte buffer (the rest is dropped; the
+    // resend of the unanswered frame recovers), and wakes the worker.
+    bool Receive(const std::uint8_t* bytes, int length);
+    // Send with m_lock held (the send queue calls it inside its own step).
+    bool SendLocked(const std::uint8_t* bytes, int length);
+
+    // The worker's loop; the USB and network links share this one.
+    virtual void Run();
+    // Time-outs after the retry limit before error 0 (USB: 4).
+    virtual int SilentTimeouts() const { return 0; }
+    // Writes the transmit buffer to the transport; worker thread, m_lock held.
+    virtual void WriteTransmit(const std::uint8_t* bytes, int length) = 0;
+    // One received byte; worker thread, m_lock held. The base ignores it.
+    virtual void OnByte(std::uint8_t byte);
+    // After a batch of bytes went through OnByte; worker thread, no lock held.
+    virtual void AfterReceive() {}
+    // Posts WM_LINK_ERROR to the owner; never blocks.
+    virtual void OnError(int code, std::uint8_t unitId);
+    // Called by SendLocked for every frame put into the transmit buffer.
+    virtual void Sent(const std::uint8_t* /*bytes*/, int /*length*/) {}
+    // GUI thread: before the worker starts; before it is stopped; after it ended.
+    virtual void Opening() {}
+    virtual void Closing() {}
+    virtual void Closed() {}
+
+    // Worker side of the transmit buffer: writes it when a send asked for it,
+    // or again on a time-out when it still holds a frame (byte 0 not 0).
+    void WriteUnderLock(bool onlyPending);
+    // Marks the transmit buffer as nothing to write again; returns byte 3.
+    std::uint8_t DropPending();
+    // Byte 3 of the transmit buffer: the unit ID of the pending frame.
+    std::uint8_t PendingUnitId();
+    void HandReceived();
+
+    SyncHandover& Handover() { return m_handover; }
+
+    std::mutex m_lock; // the link's lock: buffers, and the queue of the derived links
+    AutoResetEvent m_received;
+    AutoResetEvent m_send;
+    AutoResetEvent m_stop;
+
+private:
+    void WorkerMain();
+
+    LinkOwner& m_owner;
+    Clock* m_clock;
+    SyncHandover m_handover;
+    std::thread m_worker;
+    std::atomic<bool> m_running{false};
+    bool m_closed = false;
+    std::mutex m_endMutex;
+    std::condition_variable m_endCv;
+    bool m_ended = false;
+    int m_stopWaitMs = kStopWaitMs;
+
+    std::vector<std::uint8_t> m_transmit;
+    int m_transmitLength = 0;
+    std::array<std::uint8_t, kReceiveSize> m_receive{};
+    int m_receiveCount = 0;
+    std::atomic<int> m_timeoutMs{kDefaultTimeoutMs};
+    std::atomic<int> m_retryLimit{kDefaultRetryLimit};
+};

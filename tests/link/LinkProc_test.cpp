@@ -1,0 +1,378 @@
+#include "LinkTestSupport.h"
+
+#include "platform/SerialPort.h"
+#include "support/LinkTransports.h"
+#include "support/SimUnit.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace linktest;
+using testsupport::RecordingOwner;
+using testsupport::SimUnit;
+using testsupport::waitUntil;
+
+namespace {
+
+const ByteVector kPollFrame{0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0x10, 0x03, 0x13};
+
+LCmd Gain(std::uint8_t channel, std::uint16_t level)
+{
+    LCmd cmd(1, 0x34);
+    cmd.SetPayload({channel, std::uint8_t(level & 0xFF), std::uint8_t(level >> 8)});
+    cmd.SetTargetLength(1);
+    return cmd;
+}
+
+LCmd Matrix(std::uint8_t point)
+{
+    LCmd cmd(1, 0x3A);
+    cmd.SetPayload({point, 1});
+    cmd.SetTargetLength(1);
+    return cmd;
+}
+
+ByteVector Ack()
+{
+    return SimUnit::PackReply(1, {0x01, {}});
+}
+
+// A network link on a test transport and a clock that stays put unless told.
+struct NetFixture
+{
+    NetFixture()
+    {
+        link.SetClock(clock);
+        link.SuspendKeepAlive(true);
+        EXPECT_TRUE(link.Open());
+    }
+    // Answers the frame in flight once it was written, and waits until the
+    // answer was handled.
+    void Answer()
+    {
+        const auto before = owner.frames.size();
+        EXPECT_TRUE(waitUntil([&] { return transport->written.size() > before; }));
+        link.Receive(Ack().data(), int(Ack().size()));
+        EXPECT_TRUE(waitUntil([&] { return owner.frames.size() == before + 1; }));
+    }
+
+    ManualClock clock{1000};
+    RecordingOwner owner;
+    std::shared_ptr<RecordingTransport> transport = std::make_shared<RecordingTransport>();
+    LNetProc link{owner, transport};
+};
+
+struct SerialFixture
+{
+    SerialFixture()
+    {
+        SetSerialPortPath(7, sim.OpenPty());
+        EXPECT_TRUE(link.Open(7));
+    }
+    ~SerialFixture()
+    {
+        link.Close();
+        ClearSerialPortPaths();
+    }
+    SimUnit sim;
+    RecordingOwner owner;
+    LCommProc link{owner};
+};
+
+} // namespace
+
+TEST(SendQueue, CollapsesOnlyWaitingFramesOfTheSameCommandAndTarget)
+{
+    struct Hand
+    {
+        LCmd cmd;
+        bool append;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Hand> hands;
+        std::vector<LCmd> queued;
+    };
+    const Case cases[] = {
+        {"a moving fader leaves its last value", {{Gain(0, 1), false}, {Gain(0, 2), false}, {Gain(0, 3), false}}, {Gain(0, 3)}},
+        {"a newer edit takes the waiting one's place", {{Gain(0, 1), false}, {Matrix(4), true}, {Gain(0, 2), false}}, {Gain(0, 2), Matrix(4)}},
+        {"append frames are never replaced", {{Gain(0, 1), false}, {Matrix(4), true}, {Matrix(4), false}}, {Gain(0, 1), Matrix(4), Matrix(4)}},
+        {"not even by an identical one", {{Gain(0, 1), true}, {Gain(0, 1), true}}, {Gain(0, 1), Gain(0, 1)}},
+        {"another input's gain does not wipe a waiting edit", {{Gain(0, 1), false}, {Gain(1, 5), false}, {Gain(1, 6), false}}, {Gain(0, 1), Gain(1, 6)}},
+    };
+    for (const auto& c : cases) {
+        NetFixture f;
+        ASSERT_TRUE(f.link.SendFrame(kPollFrame, false)); // in flight
+        for (const auto& h : c.hands)
+            ASSERT_TRUE(f.link.SendFrame(h.cmd, h.append));
+        std::vector<ByteVector> expected;
+        for (const auto& q : c.queued)
+            expected.push_back(q.Pack());
+        EXPECT_EQ(f.link.QueuedFrames(), expected) << c.name;
+
+        // Each reply lets the next waiting frame out, oldest first.
+        for (std::size_t i = 0; i <= expected.size(); ++i)
+            f.Answer();
+        expected.insert(expected.begin(), kPollFrame);
+        ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == expected.size(); })) << c.name;
+        EXPECT_EQ(f.transport->written, expected) << c.name;
+        EXPECT_TRUE(waitUntil([&] { return !f.link.IsBusy(); })) << c.name;
+    }
+}
+
+TEST(SendQueue, RefusesFramesLongerThanTheTransmitBufferAndSendsNothingWhileClosed)
+{
+    RecordingOwner owner;
+    auto transport = std::make_shared<RecordingTransport>();
+    LNetProc link(owner, transport);
+    EXPECT_FALSE(link.SendFrame(kPollFrame, false));
+    ASSERT_TRUE(link.Open());
+    EXPECT_FALSE(link.SendFrame(ByteVector(LNet::kTransmitSize + 1, 0x10), false));
+    EXPECT_FALSE(link.IsBusy());
+    EXPECT_TRUE(link.SendFrame(kPollFrame, false));
+    link.Close();
+    EXPECT_FALSE(link.SendFrame(kPollFrame, false));
+}
+
+TEST(ReplyDelivery, AssemblesOneFrameFromGarbageSplitOverReads)
+{
+    NetFixture f;
+    const ByteVector bytes{0x55, 0x10, 0x10, 0x02, 0x00, 0x01, 0x01, 0x12, 0x10, 0x03, 0x13};
+    // A reply with nothing in flight is delivered and the link stays idle.
+    f.link.Receive(bytes.data(), 2);
+    f.link.Receive(bytes.data() + 2, 5);
+    f.link.Receive(bytes.data() + 7, 4);
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 1; }));
+    EXPECT_EQ(f.owner.frames[0].bytes, kPollFrame);
+    EXPECT_TRUE(waitUntil([&] { return !f.link.IsBusy(); }));
+
+    // A frame with length byte 0, then one whose trailer is misplaced, then a good one.
+    const ByteVector broken{0x10, 0x02, 0x01, 0x00, 0x00, 0x10, 0x02, 0x01, 0x00, 0x02, 0x34, 0x00, 0x10, 0x04, 0x00};
+    f.link.Receive(broken.data(), int(broken.size()));
+    f.link.Receive(kPollFrame.data(), int(kPollFrame.size()));
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 2; }));
+    EXPECT_EQ(f.owner.frames[1].bytes, kPollFrame);
+
+    // More than the receive buffer holds at once is cut, never overflowed.
+    const ByteVector flood(3 * LLink::kReceiveSize, 0x10);
+    f.link.Receive(flood.data(), int(flood.size()));
+    EXPECT_TRUE(waitUntil([&] {
+        f.link.Receive(kPollFrame.data(), int(kPollFrame.size()));
+        return f.owner.frames.size() >= 3;
+    }));
+}
+
+TEST(ReplyDelivery, ReportsTheRoundTripFromTheLastHandOver)
+{
+    NetFixture f;
+    ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), false));
+    f.clock.AdvanceMs(37);
+    f.Answer();
+    EXPECT_EQ(f.owner.frames.back().roundTripMs, 37u);
+
+    // A resend after a time-out does not restart it.
+    f.link.SetTimeout(10);
+    ASSERT_TRUE(f.link.SendFrame(Gain(0, 2), false));
+    ASSERT_TRUE(Step(f.clock)); // time-out: written again
+    f.clock.AdvanceMs(5);
+    f.Answer();
+    EXPECT_EQ(f.owner.frames.back().roundTripMs, 15u);
+    EXPECT_TRUE(waitUntil([&] { return f.transport->written.size() == 3; }));
+}
+
+TEST(ReplyDelivery, AFrameSentByTheHandlerLeavesOnlyAfterItReturns)
+{
+    NetFixture f;
+    const ByteVector next = Gain(3, 9).Pack();
+    std::vector<ByteVector> queuedInside;
+    std::size_t writtenInside = 0;
+    f.owner.onFrame = [&](const ByteVector&) {
+        if (f.owner.frames.size() != 1)
+            return;
+        f.link.SendFrame(next, true);
+        QCoreApplication::sendPostedEvents(); // anything the worker might have written
+        queuedInside = f.link.QueuedFrames();
+        writtenInside = f.transport->written.size();
+    };
+    ASSERT_TRUE(f.link.SendFrame(kPollFrame, true));
+    f.Answer();
+    EXPECT_EQ(queuedInside, std::vector<ByteVector>{next});
+    EXPECT_EQ(writtenInside, 1u);
+    ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == 2; }));
+    EXPECT_EQ(f.transport->written[1], next);
+    EXPECT_TRUE(f.link.QueuedFrames().empty());
+}
+
+TEST(ReplyDelivery, CloseFromInsideTheHandlerOrItsModalLoopNeverDeadlocks)
+{
+    for (bool fromNestedLoop : {false, true}) {
+        ManualClock clock;
+        RecordingOwner owner;
+        auto transport = std::make_shared<RecordingTransport>();
+        auto link = std::make_unique<LNetProc>(owner, transport);
+        link->SetClock(clock);
+        ASSERT_TRUE(link->Open());
+        bool closed = false;
+        owner.onFrame = [&](const ByteVector&) {
+            link->SendFrame(kPollFrame, false); // queued behind the reply
+            if (!fromNestedLoop) {
+                link->Close();
+                link.reset();
+                closed = true;
+                return;
+            }
+            // A modal dialog opened by the handler; a timer drops the link.
+            QEventLoop modal;
+            QTimer::singleShot(0, [&] {
+                link->Close();
+                link.reset();
+                closed = true;
+                modal.quit();
+            });
+            modal.exec();
+        };
+        ASSERT_TRUE(link->SendFrame(kPollFrame, false));
+        link->Receive(kPollFrame.data(), int(kPollFrame.size()));
+        ASSERT_TRUE(waitUntil([&] { return closed; })) << fromNestedLoop;
+        EXPECT_EQ(owner.frames.size(), 1u);
+    }
+}
+
+TEST(KeepAlive, PollsOneIntervalAfterTheLastFrameWhenIdle)
+{
+    RecordingOwner owner;
+    owner.unitId = 5;
+    auto transport = std::make_shared<RecordingTransport>();
+    LNetProc link(owner, transport);
+    EXPECT_EQ(link.KeepAliveInterval(), 2000);
+    link.SetKeepAliveInterval(40);
+    ASSERT_TRUE(link.Open());
+    link.SetTimeout(100);
+    const auto sentUs = SteadyClock::Instance().NowUs();
+    ASSERT_TRUE(link.SendFrame(Gain(0, 1), false));
+    link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_TRUE(waitUntil([&] { return transport->written.size() == 2; }));
+    EXPECT_GE(SteadyClock::Instance().NowUs() - sentUs, 40000);
+    EXPECT_EQ(transport->written[1], Frame(5, 0x12));
+    EXPECT_EQ(link.Timeout(), 5000);
+
+    // None while the poll waits for its answer, while frames wait, or while suspended.
+    link.SetPollUnitId(6);
+    link.OnKeepAliveTimer();
+    EXPECT_EQ(link.QueuedFrames().size(), 0u);
+    link.SendFrame(Gain(0, 2), false);
+    link.OnKeepAliveTimer();
+    EXPECT_EQ(link.QueuedFrames().size(), 1u);
+    link.Receive(Ack().data(), int(Ack().size()));
+    link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_TRUE(waitUntil([&] { return !link.IsBusy(); }));
+    link.SuspendKeepAlive(true);
+    link.OnKeepAliveTimer();
+    EXPECT_FALSE(link.IsBusy());
+    link.SuspendKeepAlive(false);
+    link.OnKeepAliveTimer();
+    EXPECT_TRUE(link.IsBusy());
+    ASSERT_TRUE(waitUntil([&] { return transport->written.size() == 4; }));
+    EXPECT_EQ(transport->written[3], Frame(6, 0x12));
+}
+
+TEST(SerialLink, ExchangesFramesWithTheUnitOverAPty)
+{
+    SerialFixture f;
+    f.link.SetKeepAliveInterval(30);
+    ASSERT_TRUE(f.link.SendFrame(LCmd(1, 0x10), true));
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 1; }));
+    EXPECT_EQ(f.owner.frames[0].bytes, SimUnit::PackReply(1, {0x10, {}}));
+    EXPECT_LT(f.owner.frames[0].roundTripMs, 1000u);
+    ASSERT_TRUE(waitUntil([&] { return f.owner.lines.size() >= 2; }));
+    EXPECT_EQ(f.owner.lines[0], "COM W 10 02 00 01 01 10 10 03 11 ");
+    EXPECT_EQ(f.owner.lines[1], "COM R 10 02 01 00 01 10 10 03 11 ");
+
+    // The keep-alive polls the idle unit and sets the serial reply time-out.
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() >= 2; }));
+    EXPECT_EQ(f.owner.frames[1].bytes[5], 0x01);
+    EXPECT_GE(f.sim.RequestCount(0x12), 1);
+    EXPECT_EQ(f.link.Timeout(), 2000);
+}
+
+TEST(SerialLink, SurvivesEveryFaultTheUnitInjects)
+{
+    using Faults = SimUnit::Faults;
+    struct Case
+    {
+        const char* name;
+        Faults faults;
+        int frames;
+        std::uint8_t sender;
+    };
+    const Case cases[] = {
+        {"garbage first", {.garbage = {0x55, 0x10, 0x10, 0x03, 0x02}}, 1, 1},
+        {"split over reads", {.splitParts = 4}, 1, 1},
+        {"two frames in one read", {.twice = true}, 2, 1},
+        {"another unit ID", {.otherId = 9}, 1, 9},
+        {"length byte 0 first", {.zeroLength = true}, 1, 1},
+        {"late answer", {.delayMs = 30}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SerialFixture f;
+        f.sim.SetFaults(c.faults);
+        ASSERT_TRUE(f.link.SendFrame(LCmd(1, 0x10), true));
+        ASSERT_TRUE(waitUntil([&] { return int(f.owner.frames.size()) == c.frames; })) << c.name;
+        for (const auto& fr : f.owner.frames)
+            EXPECT_EQ(fr.bytes, SimUnit::PackReply(c.sender, {0x10, {}})) << c.name;
+        EXPECT_TRUE(waitUntil([&] { return !f.link.IsBusy(); })) << c.name;
+    }
+
+    SerialFixture silent;
+    silent.sim.SetFaults({.silent = true});
+    silent.link.SetTimeout(10);
+    silent.link.SetRetryLimit(1);
+    ASSERT_TRUE(silent.link.SendFrame(LCmd(4, 0x10), true));
+    ASSERT_TRUE(waitUntil([&] { return !silent.owner.errors.empty(); }));
+    EXPECT_EQ(silent.owner.errors[0], std::make_pair(0, std::uint8_t(4)));
+    EXPECT_EQ(silent.sim.RequestCount(0x10), 2);
+
+    SerialFixture dropped;
+    dropped.sim.DropConnections();
+    ASSERT_TRUE(waitUntil([&] { return !dropped.owner.errors.empty(); }));
+    EXPECT_EQ(dropped.owner.errors[0].first, 1);
+}
+
+TEST(UsbLink, ExchangesFramesWithTheInProcessUnit)
+{
+    SimUnit sim;
+    sim.SetUnitId(3);
+    RecordingOwner owner;
+    auto device = sim.Hid();
+    LUsbProc link(owner, device);
+    testsupport::HidReader reader(device, [&](const ByteVector& bytes) { link.Receive(bytes.data(), int(bytes.size())); });
+    ASSERT_TRUE(link.Open());
+    ASSERT_TRUE(link.SendFrame(LCmd(1, 0x10), true));
+    ASSERT_TRUE(waitUntil([&] { return owner.frames.size() == 1; }));
+    EXPECT_EQ(owner.frames[0].bytes, SimUnit::PackReply(3, {0x10, {}}));
+    ASSERT_TRUE(waitUntil([&] { return !owner.lines.empty(); }));
+    EXPECT_EQ(owner.lines[0], "USB W 00  10 02 00 01 01 10 10 03 11 ");
+    link.Close();
+}
+
+TEST(NetworkLink, ExchangesFramesOverLoopbackTcp)
+{
+    SimUnit sim;
+    ASSERT_TRUE(sim.ListenTcp(0));
+    RecordingOwner owner;
+    auto transport = std::make_shared<testsupport::TcpTestTransport>(sim.TcpPort());
+    ASSERT_TRUE(transport->WaitConnected());
+    LNetProc link(owner, transport);
+    transport->SetReceiver([&](const std::uint8_t* bytes, int n) { link.Receive(bytes, n); });
+    ASSERT_TRUE(link.Open());
+    ASSERT_TRUE(link.SendFrame(LCmd(1, 0x10), true));
+    ASSERT_TRUE(link.SendFrame(LCmd(1, 0x12), false));
+    ASSERT_TRUE(waitUntil([&] { return owner.frames.size() == 2; }));
+    EXPECT_EQ(owner.frames[0].bytes, SimUnit::PackReply(1, {0x10, {}}));
+    EXPECT_EQ(owner.frames[1].bytes, SimUnit::PackReply(1, {0x01, {}}));
+    link.Close();
+}

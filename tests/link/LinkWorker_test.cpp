@@ -1,0 +1,247 @@
+#include "LinkTestSupport.h"
+
+#include "platform/HidDevice.h"
+#include "platform/SerialPort.h"
+#include "support/SimUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <functional>
+
+using namespace linktest;
+using testsupport::RecordingOwner;
+using testsupport::SimUnit;
+using testsupport::waitUntil;
+
+namespace {
+
+constexpr int kT = 100;
+
+// Runs an unanswered frame through a link on a manual clock until the second
+// error 0, recording when each error was reported.
+template <class Link>
+void RunUnanswered(Link& link, ManualClock& clock, RecordingOwner& owner, std::vector<std::int64_t>& errorTimes)
+{
+    owner.onError = [&](int, std::uint8_t) { errorTimes.push_back(clock.NowMs()); };
+    link.SetTimeout(kT);
+    link.SetRetryLimit(3);
+    ASSERT_TRUE(link.Send(Frame(7, 0x12)));
+    for (int step = 0; step < 40 && owner.errors.size() < 2; ++step) {
+        ASSERT_TRUE(Step(clock));
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+struct SerialFixture
+{
+    SerialFixture()
+    {
+        sim.SetFaults({.silent = true});
+        path = sim.OpenPty();
+        SetSerialPortPath(7, path);
+    }
+    ~SerialFixture() { ClearSerialPortPaths(); }
+    SimUnit sim;
+    std::string path;
+};
+
+// A device whose write blocks until released, as a hung transport would.
+class StuckDevice : public HidDevice
+{
+public:
+    std::uint16_t VendorId() const override { return 0x0168; }
+    std::uint16_t ProductId() const override { return 0x0821; }
+    int OutputReportLength() const override { return 65; }
+    int WriteReport(const std::uint8_t*, int length) override
+    {
+        std::unique_lock lock(m_mutex);
+        m_writing = true;
+        m_cv.notify_all();
+        m_cv.wait(lock, [this] { return m_released; });
+        return length;
+    }
+    int ReadReport(std::uint8_t*, int, int) override { return 0; }
+    bool Writing()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_writing;
+    }
+    void Release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_writing = false;
+    bool m_released = false;
+};
+
+class StopWatchedUsb : public LUsb
+{
+public:
+    using LUsb::LUsb;
+    std::function<void(int)> onError;
+
+protected:
+    void OnError(int code, std::uint8_t id) override
+    {
+        if (onError)
+            onError(code);
+        LUsb::OnError(code, id);
+    }
+};
+
+} // namespace
+
+TEST(LinkWorker, UsbWritesFourTimesAndReportsAfterFourMoreSilentTimeouts)
+{
+    RecordingOwner owner;
+    SimUnit sim;
+    sim.SetFaults({.silent = true});
+    ManualClock clock;
+    Recording<LUsb> link(owner, sim.Hid());
+    link.SetClock(clock);
+    ASSERT_TRUE(link.Open());
+    std::vector<std::int64_t> errorTimes;
+    RunUnanswered(link, clock, owner, errorTimes);
+    EXPECT_EQ(Times(link.Writes()), (std::vector<std::int64_t>{0, 100, 200, 300}));
+    // Error 0 at 8 T with the frame's unit ID; nothing is written again, and
+    // the next full cycle reports again.
+    ASSERT_EQ(owner.errors.size(), 2u);
+    EXPECT_EQ(owner.errors[0], std::make_pair(0, std::uint8_t(7)));
+    EXPECT_EQ(errorTimes, (std::vector<std::int64_t>{800, 1600}));
+    EXPECT_TRUE(waitUntil([&] { return sim.RequestCount(0x12) == 4; }));
+}
+
+TEST(LinkWorker, NetworkReportsAtFourTimeouts)
+{
+    RecordingOwner owner;
+    auto transport = std::make_shared<RecordingTransport>();
+    ManualClock clock;
+    Recording<LNet> link(owner, transport);
+    link.SetClock(clock);
+    ASSERT_TRUE(link.Open());
+    std::vector<std::int64_t> errorTimes;
+    RunUnanswered(link, clock, owner, errorTimes);
+    EXPECT_EQ(Times(link.Writes()), (std::vector<std::int64_t>{0, 100, 200, 300}));
+    EXPECT_EQ(errorTimes, (std::vector<std::int64_t>{400, 800}));
+    // The writes reach the transport on the GUI thread, in order.
+    EXPECT_EQ(transport->written, std::vector<ByteVector>(4, Frame(7, 0x12)));
+}
+
+TEST(LinkWorker, SerialReportsAtFourTimeoutsAndAGraceResendAddsOne)
+{
+    for (int grace : {0, 1}) {
+        SerialFixture serial;
+        RecordingOwner owner;
+        ManualClock clock;
+        Recording<LComm> link(owner);
+        link.SetClock(clock);
+        ASSERT_TRUE(link.Open(7));
+        link.SetGraceResends(grace);
+        std::vector<std::int64_t> errorTimes;
+        RunUnanswered(link, clock, owner, errorTimes);
+        if (grace == 0) {
+            EXPECT_EQ(Times(link.Writes()), (std::vector<std::int64_t>{0, 100, 200, 300}));
+            EXPECT_EQ(errorTimes.front(), 400);
+        } else {
+            EXPECT_EQ(Times(link.Writes()), (std::vector<std::int64_t>{0, 100, 200, 300, 400}));
+            EXPECT_EQ(errorTimes.front(), 500);
+        }
+        EXPECT_TRUE(waitUntil([&] { return serial.sim.RequestCount(0x12) == 4 + grace; }));
+    }
+}
+
+TEST(LinkWorker, SendNeedsARunningLinkAndAFrameThatFits)
+{
+    RecordingOwner owner;
+    auto transport = std::make_shared<RecordingTransport>();
+    ManualClock clock;
+    Recording<LNet> link(owner, transport);
+    link.SetClock(clock);
+    EXPECT_FALSE(link.Send(Frame(1, 0x12))); // not running
+    ASSERT_TRUE(link.Open());
+    EXPECT_FALSE(link.Open());
+    EXPECT_FALSE(link.Send(ByteVector(LNet::kTransmitSize + 1, 0x10)));
+    EXPECT_FALSE(link.Send(ByteVector{}));
+    EXPECT_TRUE(link.Send(ByteVector(LNet::kTransmitSize, 0x10)));
+    ASSERT_TRUE(waitUntil([&] { return link.Writes().size() == 1; }));
+    EXPECT_EQ(link.Writes()[0].bytes.size(), std::size_t(LNet::kTransmitSize));
+
+    SerialFixture serial;
+    Recording<LComm> comm(owner);
+    ASSERT_TRUE(comm.Open(7));
+    EXPECT_FALSE(comm.Send(ByteVector(LComm::kTransmitSize + 1, 0x10)));
+    EXPECT_TRUE(comm.Send(ByteVector(LComm::kTransmitSize, 0x10)));
+}
+
+TEST(LinkWorker, SerialOpenRejectsBadPortsAndSettings)
+{
+    SerialFixture serial;
+    RecordingOwner owner;
+    SetSerialPortPath(8, "/nonexistent/tty");
+    const struct
+    {
+        int port, baud, bits, parity, stop;
+        bool ok;
+    } cases[] = {
+        {7, 115200, 8, SerialPort::kNoParity, SerialPort::kOneStopBit, true},
+        {0, 115200, 8, 0, 0, false},
+        {99, 115200, 8, 0, 0, false},
+        {8, 115200, 8, 0, 0, false},
+        {7, 1100, 8, 0, 0, false},
+        {7, 115200, 9, 0, 0, false},
+        {7, 115200, 8, 7, 0, false},
+    };
+    for (const auto& c : cases) {
+        LComm link(owner);
+        EXPECT_EQ(link.Open(c.port, c.baud, c.bits, c.parity, c.stop), c.ok) << c.port << " " << c.baud;
+        if (c.ok) {
+            EXPECT_EQ(link.PortBaud(), 115200);
+        }
+    }
+}
+
+TEST(LinkWorker, CloseWaitsForAStuckWorkerAndReportsError5)
+{
+    RecordingOwner owner;
+    auto device = std::make_shared<StuckDevice>();
+    std::vector<int> reported;
+    {
+        StopWatchedUsb link(owner, device);
+        link.SetStopWait(50);
+        link.onError = [&](int code) {
+            reported.push_back(code);
+            device->Release(); // the transport comes back only after the report
+        };
+        ASSERT_TRUE(link.Open());
+        ASSERT_TRUE(link.Send(Frame(1, 0x12)));
+        ASSERT_TRUE(waitUntil([&] { return device->Writing(); }));
+        link.Close();
+        // Close returned only after the worker ended.
+        EXPECT_FALSE(link.IsRunning());
+    }
+    EXPECT_EQ(reported, std::vector<int>{5});
+    ASSERT_TRUE(waitUntil([&] { return !owner.errors.empty(); }));
+    EXPECT_EQ(owner.errors[0].first, 5);
+}
+
+TEST(LinkWorker, SerialHangUpEndsTheWorkerAndCloseThenReportsNothing)
+{
+    SerialFixture serial;
+    RecordingOwner owner;
+    LComm link(owner);
+    ASSERT_TRUE(link.Open(7));
+    serial.sim.DropConnections();
+    ASSERT_TRUE(waitUntil([&] { return !link.IsRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return owner.errors.size() == 1; }));
+    EXPECT_EQ(owner.errors[0], std::make_pair(1, std::uint8_t(0)));
+    link.Close();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(owner.errors.size(), 1u);
+}

@@ -1,0 +1,542 @@
+#include "support/SimUnit.h"
+
+#include "platform/HidDevice.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+
+namespace testsupport {
+
+namespace {
+
+std::int64_t NowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void CloseFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+constexpr int kReportSize = 64;
+
+} // namespace
+
+struct SimUnit::Output
+{
+    std::int64_t dueUs;
+    Via via;
+    ByteVector bytes;
+};
+
+// The in-process USB unit: output reports go to the simulated unit's thread,
+// its replies come back as 64-byte input reports.
+class SimUnit::HidUnit final : public HidDevice
+{
+public:
+    std::uint16_t VendorId() const override { return 0x0168; }
+    std::uint16_t ProductId() const override { return 0x0821; }
+    int OutputReportLength() const override { return kReportSize + 1; }
+
+    int WriteReport(const std::uint8_t* report, int length) override
+    {
+        std::function<void(ByteVector)> sink;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_unplugged || !m_sink)
+                return -1;
+            sink = m_sink;
+        }
+        sink(ByteVector(report, report + length));
+        return length;
+    }
+
+    int ReadReport(std::uint8_t* buffer, int capacity, int timeoutMs) override
+    {
+        std::unique_lock lock(m_mutex);
+        auto ready = [&] { return m_unplugged || !m_input.empty(); };
+        if (timeoutMs < 0)
+            m_cv.wait(lock, ready);
+        else
+            m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+        if (!m_input.empty()) {
+            const ByteVector report = std::move(m_input.front());
+            m_input.pop_front();
+            const int n = std::min(capacity, int(report.size()));
+            std::memcpy(buffer, report.data(), std::size_t(n));
+            return n;
+        }
+        return m_unplugged ? -1 : 0;
+    }
+
+    std::string ErrorText() const override { return "device unplugged"; }
+
+    void SetSink(std::function<void(ByteVector)> sink)
+    {
+        std::lock_guard lock(m_mutex);
+        m_sink = std::move(sink);
+    }
+    void PushInput(ByteVector report)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_unplugged)
+                return;
+            m_input.push_back(std::move(report));
+        }
+        m_cv.notify_all();
+    }
+    void Unplug()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_unplugged = true;
+        }
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::deque<ByteVector> m_input;
+    std::function<void(ByteVector)> m_sink;
+    bool m_unplugged = false;
+};
+
+SimUnit::SimUnit()
+    : m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+    m_handlers[0x10] = [](const LCmd&) { return std::vector<SimReply>{{0x10, {}}}; };
+    m_handlers[0x12] = [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; };
+    m_thread = std::thread([this] { Loop(); });
+}
+
+SimUnit::~SimUnit()
+{
+    std::shared_ptr<HidUnit> hid;
+    {
+        std::lock_guard lock(m_mutex);
+        hid = m_hid;
+    }
+    if (hid)
+        hid->SetSink(nullptr);
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    Wake();
+    m_thread.join();
+    if (m_hid)
+        m_hid->Unplug();
+    CloseFd(m_clientFd);
+    CloseFd(m_listenFd);
+    CloseFd(m_udpFd);
+    CloseFd(m_ptyMaster);
+    CloseFd(m_ptySlave);
+    CloseFd(m_wakeFd);
+}
+
+void SimUnit::Wake()
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] auto n = ::write(m_wakeFd, &one, sizeof one);
+}
+
+std::string SimUnit::OpenPty()
+{
+    termios raw{};
+    ::cfmakeraw(&raw);
+    ::cfsetispeed(&raw, B115200);
+    ::cfsetospeed(&raw, B115200);
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    if (::openpty(&master, &slave, name, &raw, nullptr) != 0)
+        return {};
+    {
+        std::lock_guard lock(m_mutex);
+        CloseFd(m_ptyMaster);
+        CloseFd(m_ptySlave);
+        m_ptyMaster = master;
+        m_ptySlave = slave; // held open so the master sees no hang-up between editor opens
+        m_assemblers[Via::Pty] = FrameAssembler();
+    }
+    Wake();
+    return name;
+}
+
+namespace {
+
+// A socket bound to 127.0.0.1:port (0: any free port); -1 on failure.
+int LoopbackSocket(int type, std::uint16_t port, std::uint16_t& boundPort)
+{
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || (type == SOCK_STREAM && ::listen(fd, 4) != 0)
+        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    boundPort = ntohs(addr.sin_port);
+    return fd;
+}
+
+} // namespace
+
+bool SimUnit::ListenTcp(std::uint16_t port)
+{
+    std::uint16_t bound = 0;
+    const int fd = LoopbackSocket(SOCK_STREAM, port, bound);
+    if (fd < 0)
+        return false;
+    {
+        std::lock_guard lock(m_mutex);
+        CloseFd(m_listenFd);
+        m_listenFd = fd;
+        m_tcpPort = bound;
+    }
+    Wake();
+    return true;
+}
+
+bool SimUnit::BindUdp(std::uint16_t port)
+{
+    std::uint16_t bound = 0;
+    const int fd = LoopbackSocket(SOCK_DGRAM, port, bound);
+    if (fd < 0)
+        return false;
+    {
+        std::lock_guard lock(m_mutex);
+        CloseFd(m_udpFd);
+        m_udpFd = fd;
+        m_udpPort = bound;
+    }
+    Wake();
+    return true;
+}
+
+std::shared_ptr<HidDevice> SimUnit::Hid()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_hid) {
+        m_hid = std::make_shared<HidUnit>();
+        m_hid->SetSink([this](ByteVector report) {
+            {
+                std::lock_guard inner(m_mutex);
+                m_hidIn.push_back(std::move(report));
+            }
+            Wake();
+        });
+    }
+    return m_hid;
+}
+
+void SimUnit::DropConnections()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_drop = true;
+    }
+    Wake();
+}
+
+void SimUnit::SetUnitId(std::uint8_t id)
+{
+    std::lock_guard lock(m_mutex);
+    m_unitId = id;
+}
+
+std::uint8_t SimUnit::UnitId() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_unitId;
+}
+
+void SimUnit::SetHandler(std::uint8_t code, Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    if (handler)
+        m_handlers[code] = std::move(handler);
+    else
+        m_handlers.erase(code);
+}
+
+void SimUnit::SetFaults(const Faults& faults)
+{
+    std::lock_guard lock(m_mutex);
+    m_faults = faults;
+}
+
+std::vector<SimUnit::Request> SimUnit::Requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+int SimUnit::RequestCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_requests.size());
+}
+
+int SimUnit::RequestCount(std::uint8_t code) const
+{
+    std::lock_guard lock(m_mutex);
+    return int(std::count_if(m_requests.begin(), m_requests.end(),
+                             [code](const Request& r) { return r.frame.size() > 5 && r.frame[5] == code; }));
+}
+
+void SimUnit::ClearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+std::int64_t SimUnit::LastServiceUs() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastServiceUs;
+}
+
+ByteVector SimUnit::PackReply(std::uint8_t sender, const SimReply& reply)
+{
+    LCmd cmd(0, reply.code);
+    cmd.SetPayload(reply.payload);
+    ByteVector frame = cmd.Pack(LCmd::kFramed);
+    frame[2] = sender;
+    frame[3] = 0x00;
+    std::uint8_t check = 0;
+    for (std::size_t i = 0; i + 1 < frame.size(); ++i)
+        check ^= frame[i];
+    frame.back() = check;
+    return frame;
+}
+
+void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
+{
+    Handler handler;
+    Faults faults;
+    std::uint8_t id;
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back({readUs, via, frame});
+        const auto it = m_handlers.find(frame[5]);
+        if (it != m_handlers.end())
+            handler = it->second;
+        faults = m_faults;
+        id = m_unitId;
+    }
+    if (faults.silent || !handler)
+        return;
+    const std::uint8_t sender = faults.otherId >= 0 ? std::uint8_t(faults.otherId) : id;
+    std::vector<ByteVector> pieces;
+    ByteVector all;
+    for (const SimReply& reply : handler(LCmd(frame, LCmd::kFramed))) {
+        ByteVector bytes = faults.garbage;
+        if (faults.zeroLength) {
+            const ByteVector empty{0x10, 0x02, sender, 0x00, 0x00, 0x10, 0x03, 0x00};
+            bytes.insert(bytes.end(), empty.begin(), empty.end());
+        }
+        const ByteVector packed = PackReply(sender, reply);
+        bytes.insert(bytes.end(), packed.begin(), packed.end());
+        for (int copy = 0; copy < (faults.twice ? 2 : 1); ++copy)
+            all.insert(all.end(), bytes.begin(), bytes.end());
+    }
+    if (all.empty())
+        return;
+    const int parts = std::clamp(faults.splitParts, 1, int(all.size()));
+    const std::int64_t startUs = NowUs() + std::int64_t(faults.delayMs) * 1000;
+    if (parts == 1 && faults.delayMs == 0) {
+        Emit(via, all);
+        std::lock_guard lock(m_mutex);
+        m_lastServiceUs = NowUs() - readUs;
+        return;
+    }
+    const std::size_t step = (all.size() + std::size_t(parts) - 1) / std::size_t(parts);
+    std::lock_guard lock(m_mutex);
+    for (std::size_t at = 0, k = 0; at < all.size(); at += step, ++k) {
+        const auto end = all.begin() + std::ptrdiff_t(std::min(all.size(), at + step));
+        m_outputs.push_back({startUs + std::int64_t(k) * 2000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end)});
+    }
+}
+
+void SimUnit::Emit(Via via, const ByteVector& bytes)
+{
+    switch (via) {
+    case Via::Pty:
+        if (m_ptyMaster >= 0)
+            [[maybe_unused]] auto n = ::write(m_ptyMaster, bytes.data(), bytes.size());
+        break;
+    case Via::Tcp:
+        if (m_clientFd >= 0)
+            [[maybe_unused]] auto n = ::send(m_clientFd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        break;
+    case Via::Udp:
+        if (m_udpFd >= 0 && m_udpPeerKnown)
+            [[maybe_unused]] auto n = ::sendto(m_udpFd, bytes.data(), bytes.size(), 0,
+                                               reinterpret_cast<const sockaddr*>(m_udpPeer.data()),
+                                               socklen_t(m_udpPeer.size()));
+        break;
+    case Via::Hid:
+        if (m_hid) {
+            for (std::size_t at = 0; at < bytes.size(); at += kReportSize) {
+                ByteVector report(kReportSize, 0);
+                std::copy(bytes.begin() + std::ptrdiff_t(at),
+                          bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), at + kReportSize)), report.begin());
+                m_hid->PushInput(std::move(report));
+            }
+        }
+        break;
+    }
+}
+
+void SimUnit::ReadFrom(Via via, int fd)
+{
+    std::uint8_t buffer[512];
+    ssize_t n;
+    if (via == Via::Udp) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        n = ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&peer), &len);
+        if (n > 0) {
+            m_udpPeer.assign(reinterpret_cast<std::uint8_t*>(&peer), reinterpret_cast<std::uint8_t*>(&peer) + len);
+            m_udpPeerKnown = true;
+        }
+    } else {
+        n = ::read(fd, buffer, sizeof buffer);
+    }
+    if (n <= 0) {
+        if (via == Via::Tcp)
+            CloseFd(m_clientFd);
+        return;
+    }
+    const std::int64_t readUs = NowUs();
+    std::vector<ByteVector> frames;
+    FrameAssembler& assembler = m_assemblers[via];
+    for (ssize_t i = 0; i < n; ++i)
+        assembler.Push(buffer[i], frames);
+    for (const ByteVector& frame : frames)
+        HandleFrame(via, frame, readUs);
+}
+
+void SimUnit::Loop()
+{
+    for (;;) {
+        std::vector<ByteVector> hidIn;
+        bool drop;
+        std::int64_t nextDueUs = -1;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_quit)
+                return;
+            hidIn.swap(m_hidIn);
+            drop = m_drop;
+            m_drop = false;
+            for (const Output& o : m_outputs)
+                nextDueUs = nextDueUs < 0 ? o.dueUs : std::min(nextDueUs, o.dueUs);
+        }
+        if (drop) {
+            std::lock_guard lock(m_mutex);
+            CloseFd(m_clientFd);
+            CloseFd(m_ptyMaster);
+            CloseFd(m_ptySlave);
+            if (m_hid)
+                m_hid->Unplug();
+        }
+        for (const ByteVector& report : hidIn) {
+            std::vector<ByteVector> frames;
+            FrameAssembler& assembler = m_assemblers[Via::Hid];
+            for (std::size_t i = 1; i < report.size(); ++i) // byte 0 is the report ID
+                assembler.Push(report[i], frames);
+            for (const ByteVector& frame : frames)
+                HandleFrame(Via::Hid, frame, NowUs());
+        }
+        // Scheduled writes that are due.
+        std::vector<Output> due;
+        {
+            std::lock_guard lock(m_mutex);
+            const std::int64_t now = NowUs();
+            auto split = std::stable_partition(m_outputs.begin(), m_outputs.end(),
+                                               [now](const Output& o) { return o.dueUs > now; });
+            due.assign(std::make_move_iterator(split), std::make_move_iterator(m_outputs.end()));
+            m_outputs.erase(split, m_outputs.end());
+        }
+        std::stable_sort(due.begin(), due.end(), [](const Output& a, const Output& b) { return a.dueUs < b.dueUs; });
+        for (const Output& o : due)
+            Emit(o.via, o.bytes);
+        if (!due.empty())
+            continue;
+
+        pollfd fds[5];
+        Via vias[5];
+        int count = 0;
+        fds[count++] = {m_wakeFd, POLLIN, 0};
+        {
+            std::lock_guard lock(m_mutex);
+            const std::pair<int, Via> watched[] = {
+                {m_ptyMaster, Via::Pty}, {m_clientFd, Via::Tcp}, {m_udpFd, Via::Udp}, {m_listenFd, Via::Hid}};
+            for (const auto& [fd, via] : watched) {
+                if (fd >= 0) {
+                    vias[count] = via; // Hid marks the listening socket
+                    fds[count++] = {fd, POLLIN, 0};
+                }
+            }
+        }
+        int timeoutMs = -1;
+        if (nextDueUs >= 0)
+            timeoutMs = int(std::max<std::int64_t>(0, (nextDueUs - NowUs() + 999) / 1000));
+        if (::poll(fds, nfds_t(count), timeoutMs) <= 0)
+            continue;
+        if (fds[0].revents) {
+            std::uint64_t value;
+            [[maybe_unused]] auto n = ::read(m_wakeFd, &value, sizeof value);
+        }
+        for (int i = 1; i < count; ++i) {
+            if (!fds[i].revents)
+                continue;
+            if (vias[i] == Via::Hid) {
+                const int client = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client >= 0) {
+                    const int on = 1;
+                    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+                    std::lock_guard lock(m_mutex);
+                    CloseFd(m_clientFd);
+                    m_clientFd = client;
+                    m_assemblers[Via::Tcp] = FrameAssembler();
+                }
+            } else if (vias[i] == Via::Pty && (fds[i].revents & (POLLHUP | POLLERR)) && !(fds[i].revents & POLLIN)) {
+                continue; // no editor on the other end yet
+            } else {
+                ReadFrom(vias[i], fds[i].fd);
+            }
+        }
+    }
+}
+
+} // namespace testsupport

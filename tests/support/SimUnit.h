@@ -1,0 +1,125 @@
+#pragma once
+
+#include "link/FrameAssembler.h"
+#include "link/Lcmd.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class HidDevice;
+
+namespace testsupport {
+
+// One reply frame of the simulated unit: its sender byte is the unit's ID.
+struct SimReply
+{
+    std::uint8_t code;
+    ByteVector payload;
+};
+
+// The unit's side of the frame protocol, over a pty pair (serial), loopback
+// TCP and UDP, and an in-process HID device (USB). It runs on its own thread.
+// Replies come from a table: request code -> handler; out of the box it
+// answers MCS_CONNECT (0x10) with 0x10 and MCS_POLL (0x12) with MCS_ACK (0x01),
+// and stays silent on every other code. Faults can be injected at any time.
+class SimUnit
+{
+public:
+    enum class Via { Pty, Tcp, Udp, Hid };
+    using Handler = std::function<std::vector<SimReply>(const LCmd& request)>;
+
+    struct Faults
+    {
+        bool silent = false;   // answer nothing
+        int delayMs = 0;       // answer this late
+        ByteVector garbage{};  // bytes written before each reply frame
+        int splitParts = 1;    // each reply frame written in this many pieces, 2 ms apart
+        int otherId = -1;      // answer with this sender ID instead of the unit's
+        bool twice = false;    // answer twice, both frames in one write
+        bool zeroLength = false; // a frame with length byte 0 before each reply
+    };
+
+    struct Request
+    {
+        std::int64_t atUs; // steady clock
+        Via via;
+        ByteVector frame;
+    };
+
+    SimUnit();
+    ~SimUnit();
+    SimUnit(const SimUnit&) = delete;
+    SimUnit& operator=(const SimUnit&) = delete;
+
+    // Front ends. OpenPty returns the path the editor opens ("" on failure).
+    std::string OpenPty();
+    // 127.0.0.1; port 0 picks a free one (see TcpPort/UdpPort).
+    bool ListenTcp(std::uint16_t port = 9761);
+    bool BindUdp(std::uint16_t port = 39030);
+    std::uint16_t TcpPort() const { return m_tcpPort; }
+    std::uint16_t UdpPort() const { return m_udpPort; }
+    // The in-process USB unit (vendor 0x0168, product 0x0821, 65-byte reports).
+    std::shared_ptr<HidDevice> Hid();
+    // Closes the TCP connection, hangs up the pty and unplugs the HID device.
+    void DropConnections();
+
+    void SetUnitId(std::uint8_t id);
+    std::uint8_t UnitId() const;
+    // Replaces the reply to one request code; an empty handler removes it.
+    void SetHandler(std::uint8_t code, Handler handler);
+    void SetFaults(const Faults& faults);
+
+    std::vector<Request> Requests() const;
+    int RequestCount() const;
+    int RequestCount(std::uint8_t code) const;
+    void ClearRequests();
+    // Time the unit took for the last request it answered at once: from
+    // reading its last byte to writing the reply, in microseconds.
+    std::int64_t LastServiceUs() const;
+
+    // A reply frame: 10 02 sender 00 L code payload 10 03 xor.
+    static ByteVector PackReply(std::uint8_t sender, const SimReply& reply);
+
+private:
+    class HidUnit;
+    struct Output;
+
+    void Wake();
+    void Loop();
+    void HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs);
+    void Emit(Via via, const ByteVector& bytes);
+    void ReadFrom(Via via, int fd);
+
+    mutable std::mutex m_mutex;
+    std::map<std::uint8_t, Handler> m_handlers;
+    Faults m_faults;
+    std::uint8_t m_unitId = 1;
+    std::vector<Request> m_requests;
+    std::int64_t m_lastServiceUs = 0;
+    std::vector<Output> m_outputs; // scheduled writes
+    std::vector<ByteVector> m_hidIn; // reports written by the editor
+
+    int m_wakeFd = -1;
+    int m_ptyMaster = -1;
+    int m_ptySlave = -1;
+    int m_listenFd = -1;
+    int m_clientFd = -1;
+    int m_udpFd = -1;
+    std::uint16_t m_tcpPort = 0;
+    std::uint16_t m_udpPort = 0;
+    bool m_udpPeerKnown = false;
+    std::vector<std::uint8_t> m_udpPeer; // sockaddr_in bytes
+    bool m_drop = false;
+    bool m_quit = false;
+    std::shared_ptr<HidUnit> m_hid;
+    std::map<Via, FrameAssembler> m_assemblers;
+    std::thread m_thread;
+};
+
+} // namespace testsupport
