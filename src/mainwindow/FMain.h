@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Lcmd.h"
+#include "link/LinkOwner.h"
 #include "mainwindow/LinkPort.h"
 #include "platform/SerialPortList.h"
 
@@ -23,9 +24,11 @@ class QTimer;
 class QToolButton;
 class QUdpSocket;
 class QWidget;
-class THidController;
-class THidDeviceHandle;
+class Clock;
 class HidBackend;
+class HidDevice;
+class THidController;
+struct HidDeviceInfo;
 
 // Ports and targets of the network side; tests aim them at loopback.
 struct TNetConfig {
@@ -45,11 +48,14 @@ struct TMainOptions {
     SerialPortProvider serialPorts;   // empty: the system's ports
     std::shared_ptr<HidBackend> hid;  // empty: hidapi
     bool autoConnect = true;          // tmStartConnect at start
+    Clock* linkClock = nullptr;       // the links' clock; empty: the steady clock
+    int keepAliveMs = 0;              // 0: the links' own 2000 ms
+    int hidPollMs = 0;                // 0: the controller's own re-enumeration interval
 };
 
 // The editor's hub: the block-diagram window that owns the parameter model,
 // the response plots and the open link.
-class TfmMain : public QMainWindow
+class TfmMain : public QMainWindow, public LinkOwner
 {
     Q_OBJECT
 
@@ -66,7 +72,7 @@ public:
     void SetLinkTimeout(int ms);
     void SetLinkRetryLimit(int count);
     void SuspendLinkKeepAlive(bool suspend);
-    std::uint8_t GetUnitId() const { return static_cast<std::uint8_t>(FUnitId); }
+    std::uint8_t GetUnitId() const override { return static_cast<std::uint8_t>(FUnitId); }
     void SetUnitId(int id);
     bool IsLinkUp() const { return FLinkUp; }
     bool IsIdentified() const { return FIdentified; }
@@ -76,9 +82,9 @@ public:
     bool HasCommLink() const { return FCommLink != nullptr; }
     bool HasNetLink() const { return FNetLink != nullptr; }
     // A reply, synchronously on the GUI thread; roundTripMs is the exchange's time.
-    void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs = 0);
+    void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs = 0) override;
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
-    void WMLinkError(int code, std::uint8_t unitId = 0);
+    void WMLinkError(int code, std::uint8_t unitId = 0) override;
     void GoOffline();
 
     // Scan attempts (the scan dialog starts them)
@@ -93,6 +99,7 @@ public:
 
     // USB
     void HidEnumerate();
+    void HidCtlDeviceData(std::uint8_t reportId, const std::vector<std::uint8_t>& data);
     void ReopenHidDevice();
     THidController* HidCtl = nullptr;
 
@@ -183,10 +190,11 @@ private:
     void tmLockPromptTimer();
 
     // USB
-    void HidCtlDeviceData(const ByteVector& report);
+    bool HidCtlEnumerate(const HidDeviceInfo& device, int index);
     void HidCtlDeviceDataError(const QString& text);
-    void HidCtlDeviceUnplug();
-    void HidCtlArrived();
+    void HidCtlDeviceUnplug(const HidDeviceInfo& device);
+    std::shared_ptr<HidDevice> FHidDevice;
+    int FHidDeviceIndex = -1;
     bool FReadErrorShown = false;
 
     // Network
@@ -199,7 +207,7 @@ private:
 public:
     // A traffic line; the traffic window lists it while it is visible and a
     // link of the line's kind exists ("UDP R" lines always).
-    void AddTrafficLine(const QString& line);
+    void AddTrafficLine(const QString& line) override;
 
 private:
 
@@ -226,7 +234,3 @@ private:
 
 // The one main window; every other form reaches the hub through it.
 extern TfmMain* fmMain;
-
-// Hex text of frame bytes as the traffic window lists them ("%02X " each);
-// the operation-lock password of codes 0x2D and 0x2F is written as "**".
-QString TrafficBytes(const std::uint8_t* bytes, int count);

@@ -108,8 +108,8 @@ void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/
         SetUnitId(reply.GetId());
 
     if (static_cast<int>(payload.size()) < MinimumPayload(code)) {
-        const QString prefix = FCommLink ? QStringLiteral("COM R short ") : FUsbLink ? QStringLiteral("USB R short ") : QStringLiteral("NET R short ");
-        AddTrafficLine(prefix + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
+        const char* prefix = FCommLink ? "COM R short " : FUsbLink ? "USB R short " : "NET R short ";
+        AddTrafficLine(TrafficLine(prefix, frame.data(), static_cast<int>(frame.size())));
         return;
     }
 

@@ -216,7 +216,7 @@ void TfmMain::IdUDPServerUDPRead()
         const ByteVector bytes(data.begin(), data.end());
         const int frameLength = FrameLengthOf(bytes);
         const int shown = frameLength > 0 ? qMin(frameLength, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
-        AddTrafficLine(QStringLiteral("UDP R ") + TrafficBytes(bytes.data(), shown));
+        AddTrafficLine(TrafficLine("UDP R ", bytes.data(), shown));
         // Only the unit this link talks to may answer on it.
         if (FNetLink && frameLength == static_cast<int>(bytes.size()) && sender == UnitIpDotted())
             FNetLink->Receive(bytes.data(), static_cast<int>(bytes.size()));
@@ -233,7 +233,7 @@ void TfmMain::ClientSocketRead()
         const ByteVector bytes(data.begin(), data.end());
         const int frameLength = FrameLengthOf(bytes);
         const int shown = frameLength > 0 ? qMin(frameLength, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
-        AddTrafficLine(QStringLiteral("NET R ") + TrafficBytes(bytes.data(), shown));
+        AddTrafficLine(TrafficLine("NET R ", bytes.data(), shown));
         if (FNetLink && frameLength == static_cast<int>(bytes.size())) {
             FNetLink->Receive(bytes.data(), static_cast<int>(bytes.size()));
             continue;
@@ -243,7 +243,7 @@ void TfmMain::ClientSocketRead()
             continue;
         if (ClientSocket->state() == QAbstractSocket::ConnectedState)
             ClientSocket->write(reinterpret_cast<const char*>(last.data()), static_cast<qint64>(last.size()));
-        AddTrafficLine(QStringLiteral("NET RW ") + TrafficBytes(last.data(), static_cast<int>(last.size())));
+        AddTrafficLine(TrafficLine("NET RW ", last.data(), static_cast<int>(last.size())));
     }
 }
 
@@ -260,5 +260,5 @@ void TfmMain::NetWrite(const ByteVector& frame)
         ClientSocket->write(data, size);
     else if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
         FPendingTcp.push_back(frame);
-    AddTrafficLine(QStringLiteral("NET W ") + TrafficBytes(frame.data(), static_cast<int>(frame.size())));
+    AddTrafficLine(TrafficLine("NET W ", frame.data(), static_cast<int>(frame.size())));
 }

@@ -50,7 +50,7 @@ TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
                                  fakeunit::Reply(1, 0x13, fakeunit::Bytes("ZOLKTOLVEN88 V013")), LCmd(1, 0x12).Pack()};
     int n = 0;
     for (const ByteVector& f : frames) {
-        const QString bytes = TrafficBytes(f.data(), static_cast<int>(f.size()));
+        const QString bytes = TrafficLine("", f.data(), static_cast<int>(f.size()));
         fmHidData->AddLine((n++ % 2 == 0 ? QStringLiteral("USB W 00  ") : QStringLiteral("USB R 00  ")) + bytes);
     }
     Save(fmHidData, "traffic-window.png");

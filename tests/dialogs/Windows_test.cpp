@@ -87,24 +87,3 @@ TEST_F(WindowsTest, MemoClears)
     fmMemo->bnClearMemo->click();
     EXPECT_TRUE(fmMemo->Memo->toPlainText().isEmpty());
 }
-
-TEST(TrafficBytes, HexWithThePasswordHidden)
-{
-    const ByteVector poll = LCmd(1, 0x12).Pack();
-    EXPECT_EQ(TrafficBytes(poll.data(), static_cast<int>(poll.size())), QStringLiteral("10 02 00 01 01 12 10 03 13 "));
-
-    LCmd submit(1, 0x2D);
-    submit.SetPayload({0, '1', '2', '3', '4'});
-    const ByteVector s = submit.Pack();
-    const QString line = TrafficBytes(s.data(), static_cast<int>(s.size()));
-    EXPECT_TRUE(line.startsWith(QStringLiteral("10 02 00 01 06 2D 00 ** ** ** ** 10 03 "))) << line.toStdString();
-
-    LCmd lock(1, 0x2F);
-    lock.SetPayload({'9', '8', '7', '6'});
-    const ByteVector l = lock.Pack();
-    EXPECT_TRUE(TrafficBytes(l.data(), static_cast<int>(l.size())).startsWith(QStringLiteral("10 02 00 01 05 2F ** ** ** ** 10 03 ")));
-
-    // The unit's answer to an unlock carries its result, not a password.
-    const ByteVector answer = fakeunit::Reply(1, 0x2D, {0, 1});
-    EXPECT_TRUE(TrafficBytes(answer.data(), static_cast<int>(answer.size())).startsWith(QStringLiteral("10 02 01 00 03 2D 00 01 ")));
-}

@@ -143,7 +143,7 @@ TEST_F(NetworkTest, TcpReadsAreWholeFramesOrTheLastFrameGoesAgain)
     for (int i = 0; i < fmHidData->hbHidData->count(); ++i)
         lines << fmHidData->hbHidData->item(i)->text();
     EXPECT_TRUE(lines.contains(QStringLiteral("NET W 10 02 00 01 01 12 10 03 13 ")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("NET R ") + TrafficBytes(ack.data(), 9)))
+    EXPECT_TRUE(lines.contains(TrafficLine("NET R ", ack.data(), 9)))
         << "a read of two frames lists only the first";
     EXPECT_TRUE(lines.contains(QStringLiteral("NET RW 10 02 00 01 01 12 10 03 13 ")));
 }
