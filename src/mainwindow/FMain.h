@@ -100,6 +100,7 @@ public:
     // USB
     void HidEnumerate();
     void HidCtlDeviceData(std::uint8_t reportId, const std::vector<std::uint8_t>& data);
+    void HidCtlDeviceDataError(const QString& text);
     void ReopenHidDevice();
     THidController* HidCtl = nullptr;
 
@@ -191,7 +192,6 @@ private:
 
     // USB
     bool HidCtlEnumerate(const HidDeviceInfo& device, int index);
-    void HidCtlDeviceDataError(const QString& text);
     void HidCtlDeviceUnplug(const HidDeviceInfo& device);
     std::shared_ptr<HidDevice> FHidDevice;
     int FHidDeviceIndex = -1;

@@ -7,6 +7,7 @@
 #include "dialogs/FNetWorkScan.h"
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ModalSeam.h"
+#include "support/SimHidBackend.h"
 #include "support/TestWait.h"
 
 #include <QElapsedTimer>
@@ -176,6 +177,7 @@ protected:
         options.net.discoveryTextPort = 9;
         options.net.tcpPort = 9;
         options.serialPorts = [this] { return ports; };
+        options.hid = hid;
         options.linkFactory = [this](TLinkPort::Kind kind, const QString& path) -> std::unique_ptr<TLinkPort> {
             log->made.emplace_back(kind, path);
             const bool opens = !(kind == TLinkPort::Kind::Serial && unopenable.contains(path));
@@ -211,6 +213,7 @@ protected:
 
     std::shared_ptr<fakeunit::Log> log = std::make_shared<fakeunit::Log>();
     std::shared_ptr<fakeunit::Unit> unit = std::make_shared<fakeunit::Unit>();
+    std::shared_ptr<testsupport::SimHidBackend> hid = std::make_shared<testsupport::SimHidBackend>();
     QList<SerialPortEntry> ports;
     QStringList unopenable;
     std::vector<ModalShow> shows;

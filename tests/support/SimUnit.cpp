@@ -297,8 +297,13 @@ void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFla
     SetHandler(0x22, [](const LCmd&) { return std::vector<SimReply>{{0x22, ByteVector(20, 0x00)}}; });
     // Discovery: any answer puts the unit into the editor's address list.
     SetHandler(0x16, [](const LCmd&) { return std::vector<SimReply>{{0x16, {}}}; });
-    for (std::uint8_t setter : {std::uint8_t(0xB8), std::uint8_t(0xBB)})
-        SetHandler(setter, [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; });
+    SetHandler(0xB8, [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; });
+    // A new unit ID holds from the next reply on.
+    SetHandler(0xBB, [this](const LCmd& request) {
+        if (!request.GetPayload().empty() && request.GetPayload()[0] >= 1 && request.GetPayload()[0] <= 250)
+            SetUnitId(request.GetPayload()[0]);
+        return std::vector<SimReply>{{0x01, {}}};
+    });
 }
 
 void SimUnit::SetFaults(const Faults& faults)

@@ -1,0 +1,216 @@
+// The editor against the simulated unit over its real links: loopback TCP, a
+// pty and the in-process USB device.
+#include "MainFixture.h"
+
+#include "dialogs/FHidData.h"
+#include "dialogs/FNetworkSetup.h"
+#include "platform/Clock.h"
+#include "support/SimUnit.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+using testsupport::SimUnit;
+using testsupport::waitUntil;
+
+class OnlineTest : public MainFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFixture::SetUp();
+        sim.AnswerAsTolven88();
+    }
+
+    TMainOptions RealLinks()
+    {
+        TMainOptions options = Options();
+        options.linkFactory = nullptr;
+        options.hidPollMs = 50;
+        return options;
+    }
+
+    // The unit listens on its default address when this namespace has it.
+    void ListenOnTheNetwork(TMainOptions& options)
+    {
+        if (sim.ListenTcp(0, "169.254.67.10")) {
+            unitAddress = "169.254.67.10";
+        } else {
+            ASSERT_TRUE(sim.ListenTcp(0));
+            unitAddress = "127.0.0.1";
+        }
+        options.net.tcpPort = sim.TcpPort();
+    }
+
+    void AimAtTheUnit()
+    {
+        const QHostAddress address(QString::fromStdString(unitAddress));
+        const quint32 v = address.toIPv4Address();
+        window->SetUnitIp({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
+    }
+
+    void NoNetworkCandidate() { window->SetUnitIp({0, 0, 0, 0}); }
+
+    void ExpectOnline(const QString& linkName)
+    {
+        ASSERT_TRUE(waitUntil([&] { return Online(); }, 5000));
+        EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OnLine"));
+        EXPECT_EQ(window->lbShowIp->text(), linkName);
+        ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x2C) == 1; }, 3000));
+        EXPECT_TRUE(waitUntil([&] { return !fmNetwork->isVisible(); }));
+    }
+
+    std::vector<int> SimCodes() const
+    {
+        std::vector<int> codes;
+        for (const auto& r : sim.Requests())
+            codes.push_back(r.frame[5]);
+        return codes;
+    }
+
+    SimUnit sim;
+    std::string unitAddress;
+};
+
+TEST_F(OnlineTest, OverLoopbackTcp)
+{
+    TMainOptions options = RealLinks();
+    ListenOnTheNetwork(options);
+    Start(std::move(options));
+    AimAtTheUnit();
+    window->rzbMenuLink->click();
+    ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
+    EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22}));
+}
+
+TEST_F(OnlineTest, OverAPtySerialPort)
+{
+    const std::string pty = sim.OpenPty();
+    ASSERT_FALSE(pty.empty());
+    ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
+    Start(RealLinks());
+    NoNetworkCandidate();
+    window->rzbMenuLink->click();
+    ExpectOnline(QStringLiteral("ttySIM0"));
+}
+
+TEST_F(OnlineTest, OverTheUsbDeviceWhichGivesItsId)
+{
+    hid->Plug("sim-hid", sim.Hid());
+    sim.SetUnitId(7);
+    Start(RealLinks());
+    EXPECT_EQ(window->lbStatus->text(), QStringLiteral("Detect HID"));
+    window->rzbMenuLink->click();
+    ExpectOnline(QStringLiteral("USB"));
+    EXPECT_EQ(window->GetUnitId(), 7);
+    EXPECT_EQ(sim.Requests().back().frame[3], 7) << "later requests go to the unit's ID";
+}
+
+TEST_F(OnlineTest, AnotherUnitIdEndsASerialAttempt)
+{
+    const std::string pty = sim.OpenPty();
+    ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
+    SimUnit::Faults faults;
+    faults.otherId = 2;
+    sim.SetFaults(faults);
+    Start(RealLinks());
+    NoNetworkCandidate();
+    window->rzbMenuLink->click();
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
+    EXPECT_EQ(SimCodes(), (std::vector<int>{0x10}));
+    EXPECT_FALSE(Online());
+    EXPECT_FALSE(window->HasAnyLink());
+}
+
+TEST_F(OnlineTest, VersionErrorDisconnectsBeforeTheMessage)
+{
+    sim.AnswerAsTolven88("ZOLKTOLVEN88 V012 DSP");
+    TMainOptions options = RealLinks();
+    ListenOnTheNetwork(options);
+    Start(std::move(options));
+    AimAtTheUnit();
+    window->rzbMenuLink->click();
+    ASSERT_TRUE(waitUntil([&] { return !shows.empty() && shows.back().dialog == QStringLiteral("fmInformation"); }, 5000));
+    EXPECT_EQ(shows.back().message, QStringLiteral("Unit's Version Error !!"));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x11) == 1; }, 2000));
+    EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x11}));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 2000));
+    EXPECT_GE(clock.elapsed() - shows.back().atMs, 280);
+}
+
+TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
+{
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "unit goes silent" : "unit drops the connection");
+        ManualClock linkClock;
+        TMainOptions options = RealLinks();
+        options.linkClock = &linkClock;
+        options.keepAliveMs = 50;
+        SimUnit unitHere;
+        unitHere.AnswerAsTolven88();
+        ASSERT_TRUE(unitHere.ListenTcp(0));
+        options.net.tcpPort = unitHere.TcpPort();
+        Start(std::move(options));
+        window->SetUnitIp({127, 0, 0, 1});
+        window->rzbMenuLink->click();
+        ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 5000));
+
+        if (silent) {
+            SimUnit::Faults faults;
+            faults.silent = true;
+            unitHere.SetFaults(faults);
+        } else {
+            unitHere.DropConnections();
+        }
+        // Time-outs and retries pass as the link's clock is moved on.
+        ASSERT_TRUE(waitUntil([&] {
+            linkClock.AdvanceToNextDeadline();
+            return !Online();
+        }, 10000));
+        EXPECT_FALSE(window->HasAnyLink());
+        EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
+        EXPECT_TRUE(fmNetwork->isVisible());
+        ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("Link Broken"); }));
+        window.reset();
+    }
+}
+
+TEST_F(OnlineTest, SetUpFramesGoOutByteForByteOverUsb)
+{
+    hid->Plug("sim-hid", sim.Hid());
+    Start(RealLinks());
+    window->rzbMenuLink->click();
+    ExpectOnline(QStringLiteral("USB"));
+    sim.ClearRequests();
+    answerWith = modal::kLeaveOpen;
+    window->NetworkSetupClick();
+    fmNetworkSetup->edId->setText(QStringLiteral("7"));
+    fmNetworkSetup->edIp1->setText(QStringLiteral("192"));
+    fmNetworkSetup->edIp2->setText(QStringLiteral("168"));
+    fmNetworkSetup->edIp3->setText(QStringLiteral("1"));
+    fmNetworkSetup->edIp4->setText(QStringLiteral("50"));
+    fmNetworkSetup->bnSet->click();
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0xB8) == 1; }, 3000));
+    const auto requests = sim.Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x07, 0x02, 0xBB, 0x07, 0x10, 0x03, 0xB8}));
+    EXPECT_EQ(requests[1].frame,
+              (ByteVector{0x10, 0x02, 0x00, 0xFD, 0x05, 0xB8, 0xC0, 0xA8, 0x01, 0x32, 0x10, 0x03, 0x1A}));
+    EXPECT_EQ(sim.UnitId(), 7);
+}
+
+TEST_F(OnlineTest, UnpluggingTheUnitGoesOffline)
+{
+    hid->Plug("sim-hid", sim.Hid());
+    Start(RealLinks());
+    window->rzbMenuLink->click();
+    ExpectOnline(QStringLiteral("USB"));
+    hid->Unplug("sim-hid");
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    EXPECT_FALSE(window->HasHidDevice());
+    EXPECT_FALSE(Online());
+    EXPECT_TRUE(messages.empty()) << "an unplugged unit is no read error";
+}
