@@ -101,6 +101,10 @@ public:
     void HidEnumerate();
     void HidCtlDeviceData(std::uint8_t reportId, const std::vector<std::uint8_t>& data);
     void HidCtlDeviceDataError(const QString& text);
+    // Lets the HID controller's devices go (before the unit restarts). An open
+    // USB link keeps its device until it is closed, so a frame it still has
+    // queued is written first.
+    void ReleaseHidDevices();
     void ReopenHidDevice();
     THidController* HidCtl = nullptr;
 

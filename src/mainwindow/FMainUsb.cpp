@@ -58,6 +58,12 @@ bool TfmMain::HidCtlEnumerate(const HidDeviceInfo& device, int index)
     return true;
 }
 
+void TfmMain::ReleaseHidDevices()
+{
+    FHidDevice.reset();
+    HidCtl->DestroyComponents();
+}
+
 void TfmMain::ReopenHidDevice()
 {
     if (!FHidDevice)
