@@ -169,7 +169,7 @@ void TfmMain::CreateControls()
         rzbMenuLinkClick();
     });
 
-    lbStatus = new QLabel(QStringLiteral("OffLine"), topBar);
+    lbStatus = new QLabel(topBar);
     lbStatus->setObjectName(QStringLiteral("lbStatus"));
     lbStatus->setGeometry(108, 10, 90, 20);
 
@@ -197,6 +197,9 @@ void TfmMain::CreateControls()
     sbIpScan->setText(QStringLiteral("Scan"));
     sbIpScan->setGeometry(198, 3, 60, 26);
     connect(sbIpScan, &QToolButton::clicked, this, &TfmMain::sbIpScanClick);
+    // The list and its label appear with the first unit that answers.
+    lbIp->setVisible(false);
+    rzcIpAddress->setVisible(false);
 
     lbDspMips = new QLabel(topBar);
     lbDspMips->setObjectName(QStringLiteral("lbDspMips"));
