@@ -1,0 +1,76 @@
+#include "dialogs/FLockSetup.h"
+
+#include "dialogs/PasswordBox.h"
+#include "dialogs/PresetDialogHost.h"
+#include "model/McsCommands.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
+{
+    setObjectName("fmLockSetup");
+    setFixedSize(260, 150);
+    edName = password::MakeBox(this);
+    edName->setGeometry(80, 50, 100, 26);
+    edName->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    lblLockPassword = new QLabel(this);
+    lblLockPassword->setObjectName("lblLockPassword");
+    lblLockPassword->setAlignment(Qt::AlignCenter);
+    lblLockPassword->setGeometry(10, 16, 240, 24);
+    tmClose = new QTimer(this);
+    tmClose->setObjectName("tmClose");
+    tmClose->setInterval(100);
+    tmClose->setSingleShot(true);
+    btnExit = new QPushButton(this);
+    btnExit->setObjectName("btnExit");
+    btnExit->setGeometry(140, 100, 90, 30);
+    btnOK = new QPushButton(this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setGeometry(30, 100, 90, 30);
+    for (QPushButton* b : {btnExit, btnOK})
+        b->setAutoDefault(false);
+    connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
+    connect(btnOK, &QPushButton::clicked, this, &TfmLockSetup::RzBmpButton1Click);
+    connect(btnExit, &QPushButton::clicked, this, &TfmLockSetup::btnExitClick);
+    connect(tmClose, &QTimer::timeout, this, &TfmLockSetup::tmCloseTimer);
+}
+
+void TfmLockSetup::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfmLockSetup::FormShow()
+{
+    setWindowTitle(m_host.GetLanguageText("SID_LOCK_TITLE"));
+    lblLockPassword->setText(m_host.GetLanguageText("SID_LOCK_PASSWORD"));
+    btnExit->setText(m_host.GetLanguageText("SID_EXIT"));
+    btnOK->setText(m_host.GetLanguageText("SID_SET"));
+    edName->setText(password::DefaultLockPassword().toUpper());
+    edName->setFocus();
+    edName->selectAll();
+}
+
+void TfmLockSetup::RzBmpButton1Click()
+{
+    m_host.SendCmd(CM_MCS_SET_LOCK(m_host.GetUnitId(), password::Bytes(edName->text())), true);
+    tmClose->start();
+}
+
+void TfmLockSetup::btnExitClick()
+{
+    close();
+}
+
+void TfmLockSetup::tmCloseTimer()
+{
+    tmClose->stop();
+    m_host.StartDisconnect();
+    close();
+}

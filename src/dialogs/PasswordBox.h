@@ -1,0 +1,27 @@
+#pragma once
+
+// Shared by the two lock dialogs: the password box (four characters, upper
+// case, masked, no input method) and the four bytes a password travels as.
+
+#include <QString>
+
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace password {
+
+constexpr int kLength = 4;
+
+QLineEdit* MakeBox(QWidget* parent);
+// The first four bytes of the text in GBK; a shorter text is followed by NUL
+// bytes.
+std::string Bytes(const QString& text);
+
+// The password the lock set-up offers, a setting of the program
+// ("Lock/DefaultPassword" in TOLVEN88/editor), "9461" unless changed.
+QString DefaultLockPassword();
+void SetDefaultLockPassword(const QString& text);
+
+} // namespace password
