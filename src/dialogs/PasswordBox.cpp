@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QValidator>
 
+#include <memory>
+
 namespace password {
 
 namespace {
@@ -26,6 +28,15 @@ constexpr char kOrganisation[] = "TOLVEN88";
 constexpr char kApplication[] = "editor";
 constexpr char kDefaultKey[] = "Lock/DefaultPassword";
 constexpr char kBuiltInDefault[] = "9461";
+
+QString g_settingsFile;
+
+std::unique_ptr<QSettings> Settings()
+{
+    if (g_settingsFile.isEmpty())
+        return std::make_unique<QSettings>(kOrganisation, kApplication);
+    return std::make_unique<QSettings>(g_settingsFile, QSettings::IniFormat);
+}
 
 } // namespace
 
@@ -54,14 +65,17 @@ std::string Bytes(const QString& text)
 
 QString DefaultLockPassword()
 {
-    QSettings settings(kOrganisation, kApplication);
-    return settings.value(kDefaultKey, QString::fromLatin1(kBuiltInDefault)).toString().left(kLength);
+    return Settings()->value(kDefaultKey, QString::fromLatin1(kBuiltInDefault)).toString().left(kLength);
 }
 
 void SetDefaultLockPassword(const QString& text)
 {
-    QSettings settings(kOrganisation, kApplication);
-    settings.setValue(kDefaultKey, text);
+    Settings()->setValue(kDefaultKey, text);
+}
+
+void UseSettingsFile(const QString& iniPath)
+{
+    g_settingsFile = iniPath;
 }
 
 } // namespace password

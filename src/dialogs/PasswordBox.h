@@ -23,5 +23,8 @@ std::string Bytes(const QString& text);
 // ("Lock/DefaultPassword" in TOLVEN88/editor), "9461" unless changed.
 QString DefaultLockPassword();
 void SetDefaultLockPassword(const QString& text);
+// Reads and writes the settings in this INI file instead (empty: the user's
+// settings).
+void UseSettingsFile(const QString& iniPath);
 
 } // namespace password

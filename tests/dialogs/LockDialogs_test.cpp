@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include "KeyInput.h"
 #include <QTimer>
 
@@ -22,16 +22,9 @@ ByteVector Frame(std::uint8_t code, ByteVector payload)
 
 struct LockSettings : ::testing::Test
 {
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        password::SetDefaultLockPassword("9461");
-    }
-    void TearDown() override
-    {
-        password::SetDefaultLockPassword("9461");
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    QTemporaryDir dir;
+    void SetUp() override { password::UseSettingsFile(dir.filePath("editor.ini")); }
+    void TearDown() override { password::UseSettingsFile({}); }
 };
 
 using LockSetup = LockSettings;
