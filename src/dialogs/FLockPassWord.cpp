@@ -1,5 +1,6 @@
 #include "dialogs/FLockPassWord.h"
 
+#include "dialogs/FormParts.h"
 #include "dialogs/PasswordBox.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/McsCommands.h"
@@ -16,29 +17,13 @@ TfmLockPassWord::TfmLockPassWord(LockDialogHost& host, QWidget* parent)
     setObjectName("fmLockPassWord");
     setFixedSize(260, 150);
     edName = password::MakeBox(this);
-    edName->setGeometry(80, 50, 100, 26);
     // Shows what is expected without being text that could be submitted.
     edName->setPlaceholderText(QStringLiteral("****"));
-    lblLockPassword = new QLabel(this);
-    lblLockPassword->setObjectName("lblLockPassword");
-    lblLockPassword->setAlignment(Qt::AlignCenter);
-    lblLockPassword->setGeometry(10, 16, 240, 24);
-    tmCheck = new QTimer(this);
-    tmCheck->setObjectName("tmCheck");
-    tmCheck->setInterval(100);
-    tmCheck->setSingleShot(true);
-    tmCmd = new QTimer(this);
-    tmCmd->setObjectName("tmCmd");
-    tmCmd->setInterval(100);
-    tmCmd->setSingleShot(true);
-    btnOK = new QPushButton(this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(30, 100, 90, 30);
-    bnCancel = new QPushButton(this);
-    bnCancel->setObjectName("bnCancel");
-    bnCancel->setGeometry(140, 100, 90, 30);
-    for (QPushButton* b : {btnOK, bnCancel})
-        b->setAutoDefault(false);
+    lblLockPassword = password::MakeCaption(this);
+    tmCheck = formparts::Timer(this, "tmCheck", 100);
+    tmCmd = formparts::Timer(this, "tmCmd", 100);
+    btnOK = formparts::Button(this, "btnOK", {30, 100, 90, 30});
+    bnCancel = formparts::Button(this, "bnCancel", {140, 100, 90, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
     connect(btnOK, &QPushButton::clicked, this, &TfmLockPassWord::RzBmpButton1Click);
     connect(bnCancel, &QPushButton::clicked, this, &TfmLockPassWord::bnCancelClick);

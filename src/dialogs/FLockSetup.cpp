@@ -1,5 +1,6 @@
 #include "dialogs/FLockSetup.h"
 
+#include "dialogs/FormParts.h"
 #include "dialogs/PasswordBox.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/McsCommands.h"
@@ -16,24 +17,11 @@ TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
     setObjectName("fmLockSetup");
     setFixedSize(260, 150);
     edName = password::MakeBox(this);
-    edName->setGeometry(80, 50, 100, 26);
     edName->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-    lblLockPassword = new QLabel(this);
-    lblLockPassword->setObjectName("lblLockPassword");
-    lblLockPassword->setAlignment(Qt::AlignCenter);
-    lblLockPassword->setGeometry(10, 16, 240, 24);
-    tmClose = new QTimer(this);
-    tmClose->setObjectName("tmClose");
-    tmClose->setInterval(100);
-    tmClose->setSingleShot(true);
-    btnExit = new QPushButton(this);
-    btnExit->setObjectName("btnExit");
-    btnExit->setGeometry(140, 100, 90, 30);
-    btnOK = new QPushButton(this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(30, 100, 90, 30);
-    for (QPushButton* b : {btnExit, btnOK})
-        b->setAutoDefault(false);
+    lblLockPassword = password::MakeCaption(this);
+    tmClose = formparts::Timer(this, "tmClose", 100);
+    btnExit = formparts::Button(this, "btnExit", {140, 100, 90, 30});
+    btnOK = formparts::Button(this, "btnOK", {30, 100, 90, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
     connect(btnOK, &QPushButton::clicked, this, &TfmLockSetup::RzBmpButton1Click);
     connect(btnExit, &QPushButton::clicked, this, &TfmLockSetup::btnExitClick);

@@ -1,6 +1,7 @@
 #include "dialogs/FStoreName.h"
 
 #include "dialogs/FStorePreset.h"
+#include "dialogs/FormParts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/UnitImage.h"
 #include "platform/AnsiText.h"
@@ -17,24 +18,14 @@ TfmStoreName::TfmStoreName(PresetDialogHost& host, QWidget* parent)
 {
     setObjectName("fmStoreName");
     setFixedSize(300, 130);
-    lblPresetName = new QLabel(this);
-    lblPresetName->setObjectName("lblPresetName");
-    lblPresetName->setGeometry(16, 12, 268, 20);
-    lTitle = new QLabel(this);
-    lTitle->setObjectName("lTitle");
-    lTitle->setGeometry(16, 44, 60, 24);
+    lblPresetName = formparts::Label(this, "lblPresetName", {16, 12, 268, 20});
+    lTitle = formparts::Label(this, "lTitle", {16, 44, 60, 24});
     edName = new QLineEdit(this);
     edName->setObjectName("edName");
     edName->setGeometry(80, 44, 204, 24);
     edName->setMaxLength(img::kPresetNameSize);
-    btnOK = new QPushButton(this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(76, 88, 100, 30);
-    bnCancel = new QPushButton(this);
-    bnCancel->setObjectName("bnCancel");
-    bnCancel->setGeometry(184, 88, 100, 30);
-    for (QPushButton* b : {btnOK, bnCancel})
-        b->setAutoDefault(false);
+    btnOK = formparts::Button(this, "btnOK", {76, 88, 100, 30});
+    bnCancel = formparts::Button(this, "bnCancel", {184, 88, 100, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
     connect(btnOK, &QPushButton::clicked, this, &TfmStoreName::btnOKClick);
     connect(bnCancel, &QPushButton::clicked, this, &TfmStoreName::bnCancelClick);

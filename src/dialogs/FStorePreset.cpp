@@ -1,6 +1,7 @@
 #include "dialogs/FStorePreset.h"
 
 #include "dialogs/FStoreName.h"
+#include "dialogs/FormParts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/UnitImage.h"
 #include "platform/AnsiText.h"
@@ -49,9 +50,7 @@ TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool 
     , m_storeList(storeList)
 {
     setFixedSize(330, 420);
-    lPresetSelect = new QLabel(this);
-    lPresetSelect->setObjectName("lPresetSelect");
-    lPresetSelect->setGeometry(16, 10, 298, 20);
+    lPresetSelect = formparts::Label(this, "lPresetSelect", {16, 10, 298, 20});
 
     vledPresetName = new QTableWidget(this);
     vledPresetName->setObjectName("vledPresetName");
@@ -65,10 +64,7 @@ TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool 
     vledPresetName->horizontalHeader()->setStretchLastSection(true);
     vledPresetName->setColumnWidth(0, 90);
 
-    bnCancel = new QPushButton(this);
-    bnCancel->setObjectName("bnCancel");
-    bnCancel->setGeometry(214, 378, 100, 30);
-    bnCancel->setAutoDefault(false);
+    bnCancel = formparts::Button(this, "bnCancel", {214, 378, 100, 30});
     connect(bnCancel, &QPushButton::clicked, this, &TPresetList::bnCancelClick);
 
     const int lines = storeList ? kUserPresets : kUserPresets + 1;

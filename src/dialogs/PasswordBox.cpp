@@ -1,8 +1,10 @@
 #include "dialogs/PasswordBox.h"
 
+#include "dialogs/FormParts.h"
 #include "platform/AnsiText.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QValidator>
@@ -52,7 +54,15 @@ QLineEdit* MakeBox(QWidget* parent)
     QFont font = box->font();
     font.setBold(true);
     box->setFont(font);
+    box->setGeometry(80, 50, 100, 26);
     return box;
+}
+
+QLabel* MakeCaption(QWidget* parent)
+{
+    QLabel* label = formparts::Label(parent, "lblLockPassword", {10, 16, 240, 24});
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 std::string Bytes(const QString& text)

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -14,7 +15,9 @@ namespace password {
 
 constexpr int kLength = 4;
 
+// Both lock dialogs are 260 x 150 with the box and its caption in one place.
 QLineEdit* MakeBox(QWidget* parent);
+QLabel* MakeCaption(QWidget* parent);
 // The first four bytes of the text in GBK; a shorter text is followed by NUL
 // bytes.
 std::string Bytes(const QString& text);
