@@ -2,6 +2,7 @@
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FLockSetup.h"
 #include "dialogs/PasswordBox.h"
+#include "support/TestWait.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,6 +176,25 @@ TEST_F(Unlock, OkAgainWhileWaitingRestartsTheCount)
     for (int i = 0; i < 30; ++i)
         dlg.tmCheckTimer();
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(Unlock, TheTimersCarryAnAcceptedPasswordOnToTheSlotRequest)
+{
+    Submit("1234");
+    dlg.SetUnlockResult(1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dlg.isVisible(); }, 3000));
+    EXPECT_EQ(host.frames.back().bytes, Frame(0x22, {}));
+    EXPECT_EQ(host.disconnects, 0);
+}
+
+TEST_F(LockSetup, ItsTimerClosesTheDialogAndGoesOffline)
+{
+    FakeDialogHost host;
+    TfmLockSetup dlg(host);
+    dlg.show();
+    dlg.btnOK->click();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return host.disconnects == 1; }, 3000));
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST_F(Unlock, CancelReleasesTheUnitAndEndsThePoll)
