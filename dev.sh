@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config
-          qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev libgl-dev
+          qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
           libhidapi-dev libudev-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           fonts-noto-cjk fonts-dejavu-core locales-all iproute2 util-linux xvfb xauth)

@@ -5,11 +5,13 @@
 // then (unless the controls are being filled) sends one command naming the
 // edited channel. Model first, then the unit; nothing is rolled back.
 
+#include "link/Lcmd.h"
 #include "model/UnitControlHost.h"
 #include "model/UnitImage.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,6 +133,36 @@ public:
     // The 14 name bytes up to the first NUL.
     std::string GetPresetName() const;
     LPeqBand GetDefaultPeqBand(LChannel c, int band) const;
+
+    // --- loading chain, presets and files ---
+    // Each Decode... takes a reply's payload; one shorter than its layout, or
+    // a block index past the dump, is dropped and changes nothing.
+    enum class BlockResult { Dropped, Staged, Completed };
+    // Byte k of the 0x22 reply: 255 marks user slot U(k+1) as stored.
+    bool StorePresetSlotFlags(std::span<const std::uint8_t> payload);
+    void SetPresetSlotFlag(int slotIndex);
+    // The 14 name bytes into the image, padded with blanks.
+    void StorePresetName(std::string_view name14);
+    bool DecodeGroupCtrl(std::span<const std::uint8_t> payload);
+    // Stages block n at 50n; the last block copies the dump into the image
+    // (group records and marker word stay).
+    BlockResult DecodeParameterDump(std::span<const std::uint8_t> payload);
+    bool DecodeDeviceInfo(std::span<const std::uint8_t> payload);
+    // As the parameter dump; the last block fills the record of slot 1-20.
+    BlockResult DecodePresetSlotDump(int slot, std::span<const std::uint8_t> payload);
+    // One input to another input, or one output to another output; other
+    // pairs change nothing.
+    void CopyChannel(LChannel source, LChannel target);
+    // The header and image bytes 50-3061.
+    std::vector<std::uint8_t> EncodePreset() const;
+    // Stores the parameter bytes (those after a preset file's header) at
+    // image byte 50; a shorter block changes nothing.
+    bool DecodePreset(std::span<const std::uint8_t> bytes);
+    // The commands that put the image's preset into the unit, in the order
+    // the unit takes them, each to be sent with append.
+    std::vector<LCmd> BuildPresetStream() const;
+    // DecodePreset, then every command of the stream to the host.
+    bool DecodePresetAndSend(std::span<const std::uint8_t> bytes);
     std::uint32_t GetDefaultMatrix(LChannel c) const;
     std::uint16_t GetDefaultMix(LChannel c, int source) const;
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// Stands in for the main window of the preset and lock dialogs.
+
+#include "dialogs/PresetDialogHost.h"
+#include "link/Lcmd.h"
+
+#include <QMap>
+
+#include <vector>
+
+class FakeDialogHost : public PresetDialogHost, public LockDialogHost
+{
+public:
+    struct Frame
+    {
+        ByteVector bytes;
+        bool append;
+    };
+    struct Message
+    {
+        QString text;
+        bool information;
+    };
+
+    QString GetLanguageText(const QString& key) const override { return texts.value(key, key); }
+    bool IsLinkUp() const override { return linkUp; }
+    void StorePreset(int slotIndex, const QByteArray& name14) override { stores.push_back({slotIndex, name14}); }
+    void RecallPreset(int presetNumber) override { recalls.push_back(presetNumber); }
+    void SendCmd(const LCmd& cmd, bool append) override { frames.push_back({cmd.Pack(), append}); }
+    std::uint8_t GetUnitId() const override { return 1; }
+    void StartDisconnect() override { ++disconnects; }
+    void ShowMessageBox(const QString& text, bool information) override { messages.push_back({text, information}); }
+
+    bool linkUp = true;
+    QMap<QString, QString> texts{{"SID_SAVE_PRESET", "Store Preset"}, {"SID_RECALL_PRESET", "Recall Preset"},
+                                 {"SID_PST_NAME", "Name"},           {"SID_LOCK_TITLE", "Lock Setting"},
+                                 {"SID_UNLOCK_TITLE", "UnLock Setting"}};
+    std::vector<std::pair<int, QByteArray>> stores;
+    std::vector<int> recalls;
+    std::vector<Frame> frames;
+    std::vector<Message> messages;
+    int disconnects = 0;
+};
