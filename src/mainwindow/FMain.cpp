@@ -4,6 +4,7 @@
 #include "dialogs/FHidData.h"
 #include "dialogs/FIdSelect.h"
 #include "dialogs/FInformation.h"
+#include "dialogs/FLockPassWord.h"
 #include "dialogs/FMemo.h"
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
@@ -57,6 +58,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     new TfmNetwork(this);
     new TfmNetworkSetup(this);
     new TfmIdSelect(this);
+    fmLockPassWord = new TfmLockPassWord(*this, this);
 
     FUnitId = 0;
     SetUnitId(1);

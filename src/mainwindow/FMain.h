@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Lcmd.h"
+#include "dialogs/PresetDialogHost.h"
 #include "link/LinkOwner.h"
 #include "mainwindow/LinkPort.h"
 #include "platform/SerialPortList.h"
@@ -28,6 +29,7 @@ class Clock;
 class HidBackend;
 class HidDevice;
 class THidController;
+class TfmLockPassWord;
 struct HidDeviceInfo;
 
 // Ports and targets of the network side; tests aim them at loopback.
@@ -55,7 +57,7 @@ struct TMainOptions {
 
 // The editor's hub: the block-diagram window that owns the parameter model,
 // the response plots and the open link.
-class TfmMain : public QMainWindow, public LinkOwner
+class TfmMain : public QMainWindow, public LinkOwner, public LockDialogHost
 {
     Q_OBJECT
 
@@ -64,11 +66,14 @@ public:
     ~TfmMain() override;
 
     // Language
-    QString GetLanguageText(const QString& key) const;
+    QString GetLanguageText(const QString& key) const override;
     QString FLanguage = QStringLiteral("English");
 
     // Connection
-    void SendCmd(const LCmd& command, bool append, std::uint8_t mode = LCmd::kFramed);
+    void SendCmd(const LCmd& command, bool append, std::uint8_t mode);
+    void SendCmd(const LCmd& command, bool append) override { SendCmd(command, append, LCmd::kFramed); }
+    void StartDisconnect() override;
+    void ShowMessageBox(const QString& text, bool information) override;
     void SetLinkTimeout(int ms);
     void SetLinkRetryLimit(int count);
     void SuspendLinkKeepAlive(bool suspend);
@@ -170,6 +175,9 @@ public:
     QTimer* tmLockPrompt = nullptr;
     QTimer* tmInLevelDet = nullptr;
     QTimer* tmMipsFlash = nullptr;
+
+    // The unlock prompt of a locked unit.
+    TfmLockPassWord* fmLockPassWord = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

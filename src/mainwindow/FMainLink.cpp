@@ -3,6 +3,7 @@
 #include "mainwindow/FMain.h"
 
 #include "dialogs/FInformation.h"
+#include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
 #include "platform/widgets/ModalSeam.h"
@@ -125,6 +126,10 @@ void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/
     case MCS_GET_LOCK_STATUS:
         OnLockStatusReply(payload);
         break;
+    case CM_MCS_PASS_SUBMIT:
+        if (payload[0] == 0)
+            fmLockPassWord->SetUnlockResult(payload[1]);
+        break;
     case MCS_GET_PRESET_SLOTS:
         OnPresetSlotsReply(payload);
         break;
@@ -207,7 +212,18 @@ void TfmMain::OnLockStatusReply(const ByteVector& payload)
 void TfmMain::tmLockPromptTimer()
 {
     tmLockPrompt->stop();
-    // The unlock prompt comes with the operation-lock dialogs.
+    if (FAckState == 8)
+        modal::ShowModal(fmLockPassWord);
+}
+
+void TfmMain::StartDisconnect()
+{
+    tmDisconnect->start();
+}
+
+void TfmMain::ShowMessageBox(const QString& text, bool /*information*/)
+{
+    modal::ShowMessage(this, windowTitle(), text);
 }
 
 void TfmMain::WMLinkError(int code, std::uint8_t /*unitId*/)

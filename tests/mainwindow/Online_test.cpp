@@ -3,6 +3,7 @@
 #include "MainFixture.h"
 
 #include "dialogs/FHidData.h"
+#include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetworkSetup.h"
 #include "platform/Clock.h"
 #include "support/SimUnit.h"
@@ -213,4 +214,27 @@ TEST_F(OnlineTest, UnpluggingTheUnitGoesOffline)
     EXPECT_FALSE(window->HasHidDevice());
     EXPECT_FALSE(Online());
     EXPECT_TRUE(messages.empty()) << "an unplugged unit is no read error";
+}
+
+TEST_F(OnlineTest, ALockedUnitAsksForItsPasswordBeforeTheLoadingChain)
+{
+    sim.AnswerAsTolven88(SimUnit::kIdentity, 1);
+    const std::string pty = sim.OpenPty();
+    ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
+    Start(RealLinks());
+    NoNetworkCandidate();
+    modal::SetDialogAnswer([this](QDialog* dialog) {
+        shows.push_back({dialog->objectName(), QString(), 0, clock.elapsed()});
+        if (dialog == window->fmLockPassWord) {
+            window->fmLockPassWord->edName->setText(QStringLiteral("1234"));
+            window->fmLockPassWord->btnOK->click();
+        }
+        return modal::kLeaveOpen;
+    });
+    window->rzbMenuLink->click();
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1; }, 5000));
+    EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x2D, 0x22}));
+    EXPECT_EQ(window->FAckState, 8);
+    EXPECT_TRUE(Online());
+    EXPECT_FALSE(window->fmLockPassWord->isVisible());
 }

@@ -294,6 +294,8 @@ void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFla
     SetHandler(0x2C, [lockFlag](const LCmd&) {
         return std::vector<SimReply>{{0x2C, {0x00, 0x00, 0x00, 0x00, 0x00, lockFlag}}};
     });
+    // Any password opens the lock.
+    SetHandler(0x2D, [](const LCmd&) { return std::vector<SimReply>{{0x2D, {0x00, 0x01}}}; });
     SetHandler(0x22, [](const LCmd&) { return std::vector<SimReply>{{0x22, ByteVector(20, 0x00)}}; });
     // Discovery: any answer puts the unit into the editor's address list.
     SetHandler(0x16, [](const LCmd&) { return std::vector<SimReply>{{0x16, {}}}; });

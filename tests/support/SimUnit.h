@@ -74,7 +74,8 @@ public:
     // Replaces the reply to one request code; an empty handler removes it.
     void SetHandler(std::uint8_t code, Handler handler);
     // The unit's answers up to the loading chain: the identity text (0x13),
-    // the lock status with the lock flag in payload byte 5 (0x2C), 20 empty
+    // the lock status with the lock flag in payload byte 5 (0x2C), any
+    // password accepted (0x2D), 20 empty
     // preset-slot flags (0x22), discovery (0x16) and the ID and address set-up.
     static constexpr const char* kIdentity = "ZOLKTOLVEN88 V013 DSP 2016-06-28";
     void AnswerAsTolven88(const std::string& identity = kIdentity, std::uint8_t lockFlag = 0);
