@@ -84,6 +84,7 @@ TEST_F(OnlineTest, OverLoopbackTcp)
     AimAtTheUnit();
     window->rzbMenuLink->click();
     ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1; }, 3000));
     EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22}));
 }
 

@@ -110,6 +110,7 @@ TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
     hid->Plug("sim-hid", sim.Hid());
     TMainOptions options = Options();
     options.linkFactory = nullptr;
+    options.keepAliveMs = 60000; // no poll in flight when the restart frame is queued
     Start(std::move(options));
     fmHidData->show();
     window->rzbMenuLink->click();
