@@ -1,5 +1,6 @@
 #include "dialogs/FAbout.h"
 
+#include "dialogs/FormParts.h"
 #include "mainwindow/FMain.h"
 
 #include <QLabel>
@@ -12,12 +13,11 @@ TfmAbout* fmAbout = nullptr;
 namespace {
 QLabel* BoldLabel(QWidget* parent, const char* name, const QString& text, int top)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = formparts::Label(parent, QLatin1String(name), QRect(20, top, 400, 20));
+    label->setText(text);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    label->setGeometry(20, top, 400, 20);
     return label;
 }
 
@@ -43,23 +43,18 @@ TfmAbout::TfmAbout(QWidget* parent)
     setObjectName(QStringLiteral("fmAbout"));
     setFixedSize(520, 170);
 
-    imBase = new QLabel(this);
-    imBase->setObjectName(QStringLiteral("imBase"));
-    imBase->setGeometry(0, 0, 520, 170);
+    imBase = formparts::Label(this, QStringLiteral("imBase"), QRect(0, 0, 520, 170));
 
     ProductName = BoldLabel(this, "ProductName",
                             QStringLiteral("Product Name :              TOLVEN88 DSP Processor Editor"), 24);
     Version = BoldLabel(this, "Version", QStringLiteral("Version : V1.3"), 54);
     Copyright = BoldLabel(this, "Copyright", QStringLiteral("Digital Audio Processor TOLVEN88"), 84);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(440, 24, 60, 20);
+    Image1 = formparts::Label(this, QStringLiteral("Image1"), QRect(440, 24, 60, 20));
     Image1->setPixmap(Badge());
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(220, 124, 80, 28);
+    btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(220, 124, 80, 28));
+    btnOK->setText(QStringLiteral("OK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfmAbout::btnOKClick);
 

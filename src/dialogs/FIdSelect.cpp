@@ -1,8 +1,9 @@
 #include "dialogs/FIdSelect.h"
 
 #include "dialogs/FInformation.h"
+#include "dialogs/FormParts.h"
 #include "mainwindow/FMain.h"
-#include "platform/widgets/ColorConvert.h"
+#include "model/McsCommands.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/NumberEdit.h"
 
@@ -12,9 +13,6 @@
 
 TfmIdSelect* fmIdSelect = nullptr;
 
-namespace {
-constexpr std::uint8_t MCS_SET_UNIT_ID = 0xBB;
-}
 
 TfmIdSelect::TfmIdSelect(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -25,9 +23,7 @@ TfmIdSelect::TfmIdSelect(QWidget* parent)
     gnIdNumer = new QGroupBox(this);
     gnIdNumer->setObjectName(QStringLiteral("gnIdNumer"));
     gnIdNumer->setGeometry(10, 8, 280, 80);
-    lbMessage = new QLabel(gnIdNumer);
-    lbMessage->setObjectName(QStringLiteral("lbMessage"));
-    lbMessage->setGeometry(16, 34, 130, 22);
+    lbMessage = formparts::Label(gnIdNumer, QStringLiteral("lbMessage"), QRect(16, 34, 130, 22));
     auto* id = new TNumberEdit(4, gnIdNumer);
     id->setObjectName(QStringLiteral("edId"));
     id->setGeometry(160, 32, 80, 24);
@@ -35,14 +31,8 @@ TfmIdSelect::TfmIdSelect(QWidget* parent)
     id->SetValue(1);
     edId = id;
 
-    bnSet = new QPushButton(this);
-    bnSet->setObjectName(QStringLiteral("bnSet"));
-    bnSet->setGeometry(45, 104, 90, 30);
-    bnExit = new QPushButton(this);
-    bnExit->setObjectName(QStringLiteral("bnExit"));
-    bnExit->setGeometry(165, 104, 90, 30);
-    bnSet->setAutoDefault(false);
-    bnExit->setAutoDefault(false);
+    bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(45, 104, 90, 30));
+    bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(165, 104, 90, 30));
     connect(bnSet, &QPushButton::clicked, this, &TfmIdSelect::bnSetClick);
     connect(bnExit, &QPushButton::clicked, this, &TfmIdSelect::bnExitClick);
 
@@ -59,9 +49,7 @@ TfmIdSelect::~TfmIdSelect()
 void TfmIdSelect::SetEditable(bool editable)
 {
     gnIdNumer->setEnabled(editable);
-    QPalette pal = edId->palette();
-    pal.setColor(QPalette::Base, editable ? toQColor(colors::clWindow) : toQColor(colors::clSilver));
-    edId->setPalette(pal);
+    static_cast<TNumberEdit*>(edId)->SetEditableLook(editable);
 }
 
 void TfmIdSelect::FormShow()
@@ -104,8 +92,6 @@ void TfmIdSelect::bnSetClick()
     fmMain->SetUnitId(n);
     close();
     if (gnIdNumer->isEnabled()) {
-        LCmd command(static_cast<std::uint8_t>(fmMain->GetUnitId()), MCS_SET_UNIT_ID);
-        command.SetPayload({static_cast<std::uint8_t>(n)});
-        fmMain->SendCmd(command, true);
+        fmMain->SendCmd(CM_MCS_CMD(fmMain->GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
     }
 }

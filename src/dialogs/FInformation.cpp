@@ -1,5 +1,6 @@
 #include "dialogs/FInformation.h"
 
+#include "dialogs/FormParts.h"
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ColorConvert.h"
 
@@ -17,9 +18,7 @@ TfmInformation::TfmInformation(QWidget* parent)
     setObjectName(QStringLiteral("fmInformation"));
     setFixedSize(330, 160);
 
-    imBase = new QLabel(this);
-    imBase->setObjectName(QStringLiteral("imBase"));
-    imBase->setGeometry(0, 0, 330, 160);
+    imBase = formparts::Label(this, QStringLiteral("imBase"), QRect(0, 0, 330, 160));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -29,21 +28,15 @@ TfmInformation::TfmInformation(QWidget* parent)
     pal.setColor(QPalette::Window, toQColor(14211288));
     GroupBox1->setPalette(pal);
 
-    Image1 = new QLabel(GroupBox1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(14, 30, 40, 40);
+    Image1 = formparts::Label(GroupBox1, QStringLiteral("Image1"), QRect(14, 30, 40, 40));
     Image1->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
-    lbMessage = new QLabel(GroupBox1);
-    lbMessage->setObjectName(QStringLiteral("lbMessage"));
-    lbMessage->setGeometry(60, 20, 240, 60);
+    lbMessage = formparts::Label(GroupBox1, QStringLiteral("lbMessage"), QRect(60, 20, 240, 60));
     lbMessage->setAlignment(Qt::AlignCenter);
     lbMessage->setWordWrap(true);
     lbMessage->setText(QStringLiteral("You Must Connect First !!"));
 
-    btnOK = new QPushButton(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(125, 118, 80, 28);
+    btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(125, 118, 80, 28));
     btnOK->setText(QStringLiteral("OK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &TfmInformation::btnOKClick);

@@ -1,6 +1,7 @@
 #include "dialogs/FNetWorkScan.h"
 
 #include "dialogs/FProcess.h"
+#include "dialogs/FormParts.h"
 #include "mainwindow/FMain.h"
 #include "platform/SerialPortList.h"
 
@@ -12,16 +13,6 @@
 #include <QTimer>
 
 TfmNetwork* fmNetwork = nullptr;
-
-namespace {
-QTimer* OneShot(QObject* owner, const char* name)
-{
-    auto* timer = new QTimer(owner);
-    timer->setObjectName(QLatin1String(name));
-    timer->setSingleShot(true);
-    return timer;
-}
-} // namespace
 
 TfmNetwork::TfmNetwork(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -36,13 +27,8 @@ TfmNetwork::TfmNetwork(QWidget* parent)
     pbScan->setRange(0, 1);
     pbScan->setValue(0);
 
-    lblScan = new QLabel(this);
-    lblScan->setObjectName(QStringLiteral("lblScan"));
-    lblScan->setGeometry(16, 44, 280, 22);
-
-    lblDeviceID = new QLabel(this);
-    lblDeviceID->setObjectName(QStringLiteral("lblDeviceID"));
-    lblDeviceID->setGeometry(300, 44, 64, 22);
+    lblScan = formparts::Label(this, QStringLiteral("lblScan"), QRect(16, 44, 280, 22));
+    lblDeviceID = formparts::Label(this, QStringLiteral("lblDeviceID"), QRect(300, 44, 64, 22));
     lblDeviceID->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     cbCOM = new QComboBox(this);
@@ -50,25 +36,20 @@ TfmNetwork::TfmNetwork(QWidget* parent)
     cbCOM->setGeometry(16, 70, 120, 24);
     cbCOM->setVisible(false);
 
-    btnOK = new QPushButton(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(16, 82, 108, 30);
-    btnId = new QPushButton(this);
-    btnId->setObjectName(QStringLiteral("btnId"));
-    btnId->setGeometry(136, 82, 108, 30);
-    btnExit = new QPushButton(this);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    btnExit->setGeometry(256, 82, 108, 30);
+    btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(16, 82, 108, 30));
+    btnId = formparts::Button(this, QStringLiteral("btnId"), QRect(136, 82, 108, 30));
+    btnExit = formparts::Button(this, QStringLiteral("btnExit"), QRect(256, 82, 108, 30));
     connect(btnOK, &QPushButton::clicked, this, &TfmNetwork::btnOKClick);
     connect(btnId, &QPushButton::clicked, this, &TfmNetwork::btnIdClick);
     connect(btnExit, &QPushButton::clicked, this, &TfmNetwork::btnExitClick);
 
-    tmRunUsbConnect = OneShot(this, "tmRunUsbConnect");
-    tmRunNetConnect = OneShot(this, "tmRunNetConnect");
-    tmRunComConnect = OneShot(this, "tmRunComConnect");
-    tmWatchDog = OneShot(this, "tmWatchDog");
-    tmConnect = OneShot(this, "tmConnect");
-    tmLinkBroken = OneShot(this, "tmLinkBroken");
+    // Intervals come from FTimes at each start.
+    tmRunUsbConnect = formparts::Timer(this, QStringLiteral("tmRunUsbConnect"), FTimes.run);
+    tmRunNetConnect = formparts::Timer(this, QStringLiteral("tmRunNetConnect"), FTimes.run);
+    tmRunComConnect = formparts::Timer(this, QStringLiteral("tmRunComConnect"), FTimes.run);
+    tmWatchDog = formparts::Timer(this, QStringLiteral("tmWatchDog"), FTimes.comWatchdog);
+    tmConnect = formparts::Timer(this, QStringLiteral("tmConnect"), FTimes.connect);
+    tmLinkBroken = formparts::Timer(this, QStringLiteral("tmLinkBroken"), FTimes.linkBroken);
     connect(tmRunUsbConnect, &QTimer::timeout, this, [] { if (fmMain) fmMain->ConnectUsb(); });
     connect(tmRunNetConnect, &QTimer::timeout, this, [] { if (fmMain) fmMain->ConnectNet(); });
     connect(tmRunComConnect, &QTimer::timeout, this, [] { if (fmMain) fmMain->ConnectCom(); });

@@ -1,8 +1,9 @@
 #include "dialogs/FNetworkSetup.h"
 
 #include "dialogs/FInformation.h"
+#include "dialogs/FormParts.h"
 #include "mainwindow/FMain.h"
-#include "platform/widgets/ColorConvert.h"
+#include "model/McsCommands.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/NumberEdit.h"
 
@@ -14,7 +15,6 @@
 TfmNetworkSetup* fmNetworkSetup = nullptr;
 
 namespace {
-constexpr std::uint8_t MCS_SET_UNIT_ID = 0xBB;
 
 void ClampOctet(TNumberEdit* edit)
 {
@@ -35,14 +35,6 @@ TNumberEdit* Edit(QLineEdit* edit)
 {
     return static_cast<TNumberEdit*>(edit);
 }
-
-// Boxes that cannot be edited are shown silver.
-void Paint(QLineEdit* edit, bool editable)
-{
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, editable ? toQColor(colors::clWindow) : toQColor(colors::clSilver));
-    edit->setPalette(pal);
-}
 } // namespace
 
 TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
@@ -62,7 +54,7 @@ TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
         edit->setGeometry(20 + i * 70, 30, 56, 24);
         edit->setAlignment(Qt::AlignCenter);
         edit->SetValue(defaults[i]);
-        edit->OnExit = ClampOctet;
+        edit->OnLeave = ClampOctet;
         *octets[i] = edit;
         if (i < 3) {
             auto* dot = new QLabel(QStringLiteral("."), gbIpSetting);
@@ -80,25 +72,17 @@ TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
     gbIdSetting = new QGroupBox(this);
     gbIdSetting->setObjectName(QStringLiteral("gbIdSetting"));
     gbIdSetting->setGeometry(10, 96, 310, 74);
-    lbMessage = new QLabel(gbIdSetting);
-    lbMessage->setObjectName(QStringLiteral("lbMessage"));
-    lbMessage->setGeometry(20, 32, 90, 22);
+    lbMessage = formparts::Label(gbIdSetting, QStringLiteral("lbMessage"), QRect(20, 32, 90, 22));
     auto* id = new TNumberEdit(3, gbIdSetting);
     id->setObjectName(QStringLiteral("edId"));
     id->setGeometry(120, 30, 70, 24);
     id->setAlignment(Qt::AlignCenter);
     id->SetValue(1);
-    id->OnExit = ClampId;
+    id->OnLeave = ClampId;
     edId = id;
 
-    bnSet = new QPushButton(this);
-    bnSet->setObjectName(QStringLiteral("bnSet"));
-    bnSet->setGeometry(60, 184, 90, 30);
-    bnExit = new QPushButton(this);
-    bnExit->setObjectName(QStringLiteral("bnExit"));
-    bnExit->setGeometry(180, 184, 90, 30);
-    bnSet->setAutoDefault(false);
-    bnExit->setAutoDefault(false);
+    bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(60, 184, 90, 30));
+    bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(180, 184, 90, 30));
     connect(bnSet, &QPushButton::clicked, this, &TfmNetworkSetup::bnSetClick);
     connect(bnExit, &QPushButton::clicked, this, &TfmNetworkSetup::bnExitClick);
 
@@ -147,9 +131,9 @@ void TfmNetworkSetup::SetEditable(bool editable)
         widget->setEnabled(editable);
     for (int i = 0; i < 4; ++i) {
         Octet(i)->setEnabled(editable);
-        Paint(Octet(i), editable);
+        Edit(Octet(i))->SetEditableLook(editable);
     }
-    Paint(edId, editable);
+    Edit(edId)->SetEditableLook(editable);
 }
 
 void TfmNetworkSetup::FormShow()
@@ -203,9 +187,7 @@ void TfmNetworkSetup::bnSetClick()
         ShowUnitId();
     } else {
         fmMain->SetUnitId(n);
-        LCmd command(static_cast<std::uint8_t>(fmMain->GetUnitId()), MCS_SET_UNIT_ID);
-        command.SetPayload({static_cast<std::uint8_t>(n)});
-        fmMain->SendCmd(command, true);
+        fmMain->SendCmd(CM_MCS_CMD(fmMain->GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
     }
 
     if (rbManualSetting->isChecked()) {

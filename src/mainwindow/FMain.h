@@ -198,6 +198,8 @@ private:
     std::unique_ptr<TLinkPort> MakeLink(TLinkPort::Kind kind, const QString& portPath);
     std::unique_ptr<TLinkPort> MakeSystemLink(TLinkPort::Kind kind, const QString& portPath);
     void DropLink(std::unique_ptr<TLinkPort>& link);
+    bool OpenAttemptLink(std::unique_ptr<TLinkPort>& link, TLinkPort::Kind kind, const QString& portPath);
+    void SendHandshake(int timeoutMs);
     void tmDisconnectTimer();
     void tmComScanTimer();
     void tmLockPromptTimer();

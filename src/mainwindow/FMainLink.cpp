@@ -6,6 +6,7 @@
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
+#include "model/McsCommands.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
@@ -20,15 +21,7 @@
 #include <QToolButton>
 
 namespace {
-constexpr std::uint8_t MCS_ACK = 0x01;
-constexpr std::uint8_t MCS_CONNECT = 0x10;
-constexpr std::uint8_t MCS_DISCONNECT = 0x11;
-constexpr std::uint8_t MCS_GET_IDENTITY = 0x13;
-constexpr std::uint8_t MCS_GET_PRESET_SLOTS = 0x22;
-constexpr std::uint8_t MCS_GET_LOCK_STATUS = 0x2C;
-constexpr std::uint8_t CM_MCS_PASS_SUBMIT = 0x2D;
-constexpr std::uint8_t MCS_GET_PRESET_NUMBER = 0x14;
-constexpr std::uint8_t MCS_CODEC_REG = 0x54;
+using namespace mcs;
 
 const char* const kUnitType = "ZOLKTOLVEN88";
 const char* const kUnitVersion = "ZOLKTOLVEN88 V013";
@@ -38,7 +31,7 @@ int MinimumPayload(std::uint8_t code)
 {
     switch (code) {
     case MCS_GET_LOCK_STATUS: return 6;
-    case CM_MCS_PASS_SUBMIT: return 2;
+    case MCS_PASS_SUBMIT: return 2;
     case MCS_GET_PRESET_NUMBER:
     case MCS_CODEC_REG: return 1;
     default: return 0;
@@ -126,7 +119,7 @@ void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/
     case MCS_GET_LOCK_STATUS:
         OnLockStatusReply(payload);
         break;
-    case CM_MCS_PASS_SUBMIT:
+    case MCS_PASS_SUBMIT:
         if (payload[0] == 0)
             fmLockPassWord->SetUnlockResult(payload[1]);
         break;
@@ -153,7 +146,7 @@ void TfmMain::OnHandshakeReply()
     FLinkUp = true;
     rzcIpAddress->setEnabled(false);
     sbIpScan->setEnabled(false);
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_GET_IDENTITY), true);
+    SendCmd(CM_MCS_CMD(GetUnitId(), MCS_GET_IDENTITY), true);
     SuspendLinkKeepAlive(false);
     SetLinkRetryLimit(3);
     SetLinkTimeout(5000);
@@ -171,7 +164,7 @@ void TfmMain::OnIdentityReply(const ByteVector& payload)
         errorKey = "SID_INFO_ERROR_VERSION";
 
     if (errorKey != nullptr) {
-        SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_DISCONNECT), true);
+        SendCmd(CM_MCS_CMD(GetUnitId(), MCS_DISCONNECT), true);
         SuspendLinkKeepAlive(true);
         if (fmNetwork != nullptr)
             fmNetwork->hide();
@@ -195,7 +188,7 @@ void TfmMain::OnIdentityReply(const ByteVector& payload)
     rzbMenuLink->setChecked(true);
     FIdentified = true;
     SetLinkTimeout(FUsbLink ? 5000 : 1000);
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_GET_LOCK_STATUS), true);
+    SendCmd(CM_MCS_CMD(GetUnitId(), MCS_GET_LOCK_STATUS), true);
 }
 
 void TfmMain::OnLockStatusReply(const ByteVector& payload)
@@ -206,7 +199,7 @@ void TfmMain::OnLockStatusReply(const ByteVector& payload)
         tmLockPrompt->start();
         return;
     }
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_GET_PRESET_SLOTS), false);
+    SendCmd(CM_MCS_CMD(GetUnitId(), MCS_GET_PRESET_SLOTS), false);
 }
 
 void TfmMain::tmLockPromptTimer()
@@ -339,7 +332,7 @@ void TfmMain::rzbMenuLinkClick()
         modal::ShowModal(fmNetwork);
         return;
     }
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_DISCONNECT), true);
+    SendCmd(CM_MCS_CMD(GetUnitId(), MCS_DISCONNECT), true);
     Connect->setText(GetLanguageText(QStringLiteral("SID_CONNECT")));
     Connected->setText(GetLanguageText(QStringLiteral("SID_CONNECT")));
     tmDisconnect->start();

@@ -4,6 +4,7 @@
 
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
+#include "model/McsCommands.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,8 +15,6 @@
 #include <QUdpSocket>
 
 namespace {
-constexpr std::uint8_t MCS_DISCOVER = 0x16;
-constexpr std::uint8_t MCS_SET_UNIT_IP = 0xB8;
 constexpr std::uint8_t kIpSetupUnitId = 0xFD;
 constexpr int kMaxRead = 100;
 
@@ -134,7 +133,7 @@ void TfmMain::GetLocalHostAddress()
 
 void TfmMain::SendDiscovery()
 {
-    const ByteVector frame = LCmd(1, MCS_DISCOVER).Pack();
+    const ByteVector frame = CM_MCS_CMD(1, mcs::MCS_DISCOVER).Pack();
     IdUDPServer->writeDatagram(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()),
                                FOptions.net.multicastGroup, FOptions.net.discoveryPort);
     static const char kText[] = "Discovery: Who is out there?"; // sent with its NUL
@@ -162,9 +161,7 @@ void TfmMain::rzcIpAddressChange()
 void TfmMain::SetUnitIp(const std::array<std::uint8_t, 4>& address)
 {
     FUnitIp = address;
-    LCmd command(kIpSetupUnitId, MCS_SET_UNIT_IP);
-    command.SetPayload(ByteVector(address.begin(), address.end()));
-    SendCmd(command, true);
+    SendCmd(CM_MCS_CMD(kIpSetupUnitId, mcs::MCS_SET_UNIT_IP, address[0], address[1], address[2], address[3]), true);
     ReAim();
 }
 

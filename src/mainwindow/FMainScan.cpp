@@ -2,10 +2,8 @@
 #include "mainwindow/FMain.h"
 
 #include "dialogs/FNetWorkScan.h"
+#include "model/McsCommands.h"
 
-namespace {
-constexpr std::uint8_t MCS_CONNECT = 0x10;
-}
 
 std::unique_ptr<TLinkPort> TfmMain::MakeLink(TLinkPort::Kind kind, const QString& portPath)
 {
@@ -30,56 +28,56 @@ QList<SerialPortEntry> TfmMain::ListSerialPorts() const
     return FOptions.serialPorts ? FOptions.serialPorts() : SystemSerialPorts();
 }
 
-void TfmMain::ConnectUsb()
+// A new link of the attempt's kind, opened; false (and no link) when it
+// cannot be opened.
+bool TfmMain::OpenAttemptLink(std::unique_ptr<TLinkPort>& link, TLinkPort::Kind kind, const QString& portPath)
 {
     FLinkUp = false;
-    if (FUsbLink)
-        DropLink(FUsbLink);
-    FUsbLink = MakeLink(TLinkPort::Kind::Usb, QString());
-    if (!FUsbLink || !FUsbLink->Open()) {
-        DropLink(FUsbLink);
+    if (link)
+        DropLink(link);
+    link = MakeLink(kind, portPath);
+    if (link && link->Open())
+        return true;
+    DropLink(link);
+    return false;
+}
+
+void TfmMain::SendHandshake(int timeoutMs)
+{
+    SetLinkTimeout(timeoutMs);
+    SetLinkRetryLimit(3);
+    FHandshaking = true;
+    SendCmd(CM_MCS_CMD(GetUnitId(), mcs::MCS_CONNECT), true);
+}
+
+void TfmMain::ConnectUsb()
+{
+    if (!OpenAttemptLink(FUsbLink, TLinkPort::Kind::Usb, QString())) {
         fmNetwork->ReportConnectResult(0);
         return;
     }
-    SetLinkTimeout(100);
-    SetLinkRetryLimit(3);
-    FHandshaking = true;
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_CONNECT), true);
+    SendHandshake(100);
 }
 
 void TfmMain::ConnectNet()
 {
-    FLinkUp = false;
-    if (FNetLink)
-        DropLink(FNetLink);
-    FNetLink = MakeLink(TLinkPort::Kind::Net, QString());
-    if (!FNetLink || !FNetLink->Open()) {
-        DropLink(FNetLink);
+    if (!OpenAttemptLink(FNetLink, TLinkPort::Kind::Net, QString())) {
         fmNetwork->ReportConnectResult(0);
         return;
     }
     ActivateClientSocket();
-    SetLinkTimeout(4000);
-    SetLinkRetryLimit(3);
-    FHandshaking = true;
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_CONNECT), true);
+    SendHandshake(4000);
 }
 
 void TfmMain::ConnectCom()
 {
-    FLinkUp = false;
-    if (FCommLink)
-        DropLink(FCommLink);
-    if (!FComPortPath.isEmpty())
-        FCommLink = MakeLink(TLinkPort::Kind::Serial, FComPortPath);
-    if (!FCommLink || !FCommLink->Open()) {
+    // A port without a device path fails like one that cannot be opened.
+    if (FComPortPath.isEmpty() || !OpenAttemptLink(FCommLink, TLinkPort::Kind::Serial, FComPortPath)) {
+        FLinkUp = false;
         DropLink(FCommLink);
         // The scan moves on only when the attempt's watchdog fires.
         fmNetwork->ReportLinkBroken();
         return;
     }
-    SetLinkTimeout(1000);
-    SetLinkRetryLimit(3);
-    FHandshaking = true;
-    SendCmd(LCmd(static_cast<std::uint8_t>(FUnitId), MCS_CONNECT), true);
+    SendHandshake(1000);
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ModalSeam.h"
 #include "support/SimHidBackend.h"
+#include "support/SimUnit.h"
 #include "support/TestWait.h"
 
 #include <QElapsedTimer>
@@ -26,16 +27,7 @@ namespace fakeunit {
 // A reply as the unit frames it: its ID in the sender byte.
 inline ByteVector Reply(std::uint8_t sender, std::uint8_t code, const ByteVector& payload = {})
 {
-    LCmd cmd(0, code);
-    cmd.SetPayload(payload);
-    ByteVector frame = cmd.Pack();
-    frame[2] = sender;
-    frame[3] = 0;
-    std::uint8_t check = 0;
-    for (std::size_t i = 0; i + 1 < frame.size(); ++i)
-        check ^= frame[i];
-    frame.back() = check;
-    return frame;
+    return testsupport::SimUnit::PackReply(sender, {code, payload});
 }
 
 inline ByteVector Bytes(const std::string& text)

@@ -116,8 +116,7 @@ TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
     window->rzbMenuLink->click();
     // Idle once the reply to the first request of the loading chain is in.
     ASSERT_TRUE(waitUntil([&] {
-        const int n = fmHidData->hbHidData->count();
-        return n > 0 && fmHidData->hbHidData->item(n - 1)->text().startsWith(QStringLiteral("USB R 00  10 02 01 00 15 22"));
+        return !fmHidData->hbHidData->findItems(QStringLiteral("USB R 00  10 02 01 00 15 22"), Qt::MatchStartsWith).isEmpty();
     }, 5000));
     // As the factory reset's acknowledgement does: the restart frame, then the
     // devices go, before the worker has written it.

@@ -1,14 +1,25 @@
 #include "platform/widgets/NumberEdit.h"
 
-#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
 TNumberEdit::TNumberEdit(int maxDigits, QWidget* parent)
-    : QLineEdit(parent)
+    : ExitEdit(parent)
 {
-    setMaxLength(maxDigits);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    SetMaxLength(maxDigits);
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxDigits)), this));
+    OnExit = [this](QObject*) { Leave(); };
+    OnKeyDown = [this](QObject*, std::uint16_t& key, Qt::KeyboardModifiers) {
+        if (key == 13) {
+            Leave();
+            key = 0;
+        }
+    };
+    // After the press has placed the caret.
+    OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    };
 }
 
 void TNumberEdit::SetValue(int value)
@@ -32,39 +43,22 @@ bool TNumberEdit::RestoreIfEmpty()
     return true;
 }
 
-void TNumberEdit::Exit()
+void TNumberEdit::SetEditableLook(bool editable)
+{
+    SetBackColor(editable ? colors::clWindow : colors::clSilver);
+}
+
+void TNumberEdit::Leave()
 {
     RestoreIfEmpty();
-    if (OnExit)
-        OnExit(this);
+    if (OnLeave)
+        OnLeave(this);
     m_lastValid = Value();
     selectAll();
 }
 
 void TNumberEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    ExitEdit::focusInEvent(event);
     QTimer::singleShot(0, this, &QLineEdit::selectAll);
-}
-
-void TNumberEdit::focusOutEvent(QFocusEvent* event)
-{
-    Exit();
-    QLineEdit::focusOutEvent(event);
-}
-
-void TNumberEdit::mousePressEvent(QMouseEvent* event)
-{
-    QLineEdit::mousePressEvent(event);
-    selectAll();
-}
-
-void TNumberEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Exit();
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/widgets/ExitEdit.h"
 
 #include <functional>
 
 // A digits-only text box. Entering it or pressing the mouse in it selects the
-// whole text; leaving it or pressing Enter runs OnExit every time, changed or
+// whole text; leaving it or pressing Enter runs OnLeave every time, changed or
 // not. An empty box counts as invalid: its last valid value comes back.
-class TNumberEdit : public QLineEdit
+class TNumberEdit : public ExitEdit
 {
     Q_OBJECT
 
@@ -20,17 +20,16 @@ public:
     int Value() const;
     // Puts the last valid value back when the box is empty; true when it was.
     bool RestoreIfEmpty();
+    // Silver and disabled-looking, or the window colour.
+    void SetEditableLook(bool editable);
 
-    // Runs after the empty-box check, with the number shown.
-    std::function<void(TNumberEdit* edit)> OnExit;
+    // Runs after the empty-box check, with the number shown (clamping rules).
+    std::function<void(TNumberEdit* edit)> OnLeave;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Exit();
+    void Leave();
     int m_lastValid = 0;
 };
