@@ -52,11 +52,7 @@ TEST_F(IdSetupTest, SetOverUsbSendsTheIdThenTheAddress)
     window->NetworkSetupClick();
     ASSERT_TRUE(fmNetworkSetup->isVisible());
     EXPECT_EQ(fmNetworkSetup->edIp1->text(), QStringLiteral("169"));
-    fmNetworkSetup->edId->setText(QStringLiteral("7"));
-    fmNetworkSetup->edIp1->setText(QStringLiteral("192"));
-    fmNetworkSetup->edIp2->setText(QStringLiteral("168"));
-    fmNetworkSetup->edIp3->setText(QStringLiteral("1"));
-    fmNetworkSetup->edIp4->setText(QStringLiteral("50"));
+    FillNetworkSetup(QStringLiteral("7"), {"192", "168", "1", "50"});
     fmNetworkSetup->bnSet->click();
     EXPECT_FALSE(fmNetworkSetup->isVisible());
     EXPECT_EQ(window->GetUnitId(), 7);

@@ -213,14 +213,26 @@ TEST_F(MainFixture, SerialPortsAreTriedInOrder)
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
 }
 
-TEST_F(MainFixture, UnopenablePortWaitsForItsWatchdog)
+namespace {
+// A scan of serial ports only, the first of which cannot be opened; no unit answers.
+class SerialScan : public MainFixture
 {
-    Ports(ports, {"ttyS1", "ttyUSB0"});
-    unopenable << "/dev/ttyS1";
-    unit->silent = true;
-    Start();
-    window->SetUnitIp({0, 0, 0, 0});
-    window->rzbMenuLink->click();
+protected:
+    void ScanSerialOnly(std::initializer_list<const char*> names, const char* unopenablePath)
+    {
+        Ports(ports, names);
+        unopenable << QLatin1String(unopenablePath);
+        unit->silent = true;
+        Start();
+        window->SetUnitIp({0, 0, 0, 0});
+        window->rzbMenuLink->click();
+    }
+};
+} // namespace
+
+TEST_F(SerialScan, UnopenablePortWaitsForItsWatchdog)
+{
+    ScanSerialOnly({"ttyS1", "ttyUSB0"}, "/dev/ttyS1");
     const qint64 started = clock.elapsed();
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("Link Broken"); }));
     EXPECT_TRUE(fmNetwork->btnOK->isEnabled());
@@ -229,14 +241,9 @@ TEST_F(MainFixture, UnopenablePortWaitsForItsWatchdog)
     EXPECT_EQ(log->made[1].second, QStringLiteral("/dev/ttyUSB0"));
 }
 
-TEST_F(MainFixture, RescanStopsTheTimersOfTheEarlierScan)
+TEST_F(SerialScan, RescanStopsTheTimersOfTheEarlierScan)
 {
-    Ports(ports, {"ttyS1", "ttyUSB0"});
-    unopenable << "/dev/ttyS1";
-    unit->silent = true;
-    Start();
-    window->SetUnitIp({0, 0, 0, 0});
-    window->rzbMenuLink->click();
+    ScanSerialOnly({"ttyS1", "ttyUSB0"}, "/dev/ttyS1");
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
     ports.clear();
     fmNetwork->btnOK->click(); // a scan with no candidate at all

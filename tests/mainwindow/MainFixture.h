@@ -5,6 +5,7 @@
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FNetWorkScan.h"
+#include "dialogs/FNetworkSetup.h"
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ModalSeam.h"
 #include "support/SimHidBackend.h"
@@ -13,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -203,6 +205,16 @@ protected:
     }
 
     bool Online() const { return window->IsIdentified(); }
+
+    // Types an ID and an address into the ID/IP set-up dialog.
+    static void FillNetworkSetup(const QString& id, const QStringList& octets)
+    {
+        fmNetworkSetup->edId->setText(id);
+        QLineEdit* const boxes[4] = {fmNetworkSetup->edIp1, fmNetworkSetup->edIp2, fmNetworkSetup->edIp3,
+                                     fmNetworkSetup->edIp4};
+        for (int i = 0; i < 4; ++i)
+            boxes[i]->setText(octets.value(i));
+    }
 
     std::shared_ptr<fakeunit::Log> log = std::make_shared<fakeunit::Log>();
     std::shared_ptr<fakeunit::Unit> unit = std::make_shared<fakeunit::Unit>();

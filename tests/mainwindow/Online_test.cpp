@@ -189,11 +189,7 @@ TEST_F(OnlineTest, SetUpFramesGoOutByteForByteOverUsb)
     sim.ClearRequests();
     answerWith = modal::kLeaveOpen;
     window->NetworkSetupClick();
-    fmNetworkSetup->edId->setText(QStringLiteral("7"));
-    fmNetworkSetup->edIp1->setText(QStringLiteral("192"));
-    fmNetworkSetup->edIp2->setText(QStringLiteral("168"));
-    fmNetworkSetup->edIp3->setText(QStringLiteral("1"));
-    fmNetworkSetup->edIp4->setText(QStringLiteral("50"));
+    FillNetworkSetup(QStringLiteral("7"), {"192", "168", "1", "50"});
     fmNetworkSetup->bnSet->click();
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0xB8) == 1; }, 3000));
     const auto requests = sim.Requests();
