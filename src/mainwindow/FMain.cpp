@@ -10,6 +10,7 @@
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FProcess.h"
 #include "mainwindow/LanguageTable.h"
+#include "model/Lunitcontrol.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QComboBox>
@@ -62,6 +63,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
 
     FUnitId = 0;
     SetUnitId(1);
+    FUnitControl = std::make_unique<LUnitControl>(this);
     ShowUnitImage();
 
     tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
@@ -221,6 +223,14 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 void TfmMain::ShowUnitImage()
 {
     // The controls of the parameter image come with the main window's pages.
+}
+
+void TfmMain::MarkOverviewCurveDirty(int channel)
+{
+    if (channel >= 0 && channel < 16)
+        FInputCurveDirty |= std::uint16_t(1u << channel);
+    else if (channel >= 26 && channel < 34)
+        FOutputCurveDirty |= std::uint8_t(1u << (channel - 26));
 }
 
 void TfmMain::ResetMeters()

@@ -3,6 +3,7 @@
 #include "link/Lcmd.h"
 #include "dialogs/PresetDialogHost.h"
 #include "link/LinkOwner.h"
+#include "model/UnitControlHost.h"
 #include "mainwindow/LinkPort.h"
 #include "platform/SerialPortList.h"
 
@@ -30,6 +31,7 @@ class HidBackend;
 class HidDevice;
 class THidController;
 class TfmLockPassWord;
+class LUnitControl;
 struct HidDeviceInfo;
 
 // Ports and targets of the network side; tests aim them at loopback.
@@ -57,7 +59,7 @@ struct TMainOptions {
 
 // The editor's hub: the block-diagram window that owns the parameter model,
 // the response plots and the open link.
-class TfmMain : public QMainWindow, public LinkOwner, public LockDialogHost
+class TfmMain : public QMainWindow, public LinkOwner, public LockDialogHost, public UnitControlHost
 {
     Q_OBJECT
 
@@ -128,6 +130,13 @@ public:
     QTcpSocket* ClientSocket = nullptr;
     QUdpSocket* IdUDPServer = nullptr;
     quint16 BoundUdpPort() const;
+
+    // The parameter model and what it asks of this window
+    LUnitControl& UnitControl() { return *FUnitControl; }
+    bool IsUpdatingControls() const override { return FUpdatingControls != 0; }
+    void MarkOverviewCurveDirty(int channel) override;
+    std::uint16_t FInputCurveDirty = 0;  // bit = input 0-15
+    std::uint8_t FOutputCurveDirty = 0;  // bit = output 26-33
 
     // Services of other parts that these handlers reach
     void ShowUnitImage();
@@ -226,6 +235,7 @@ public:
 private:
 
     TMainOptions FOptions;
+    std::unique_ptr<LUnitControl> FUnitControl;
 
     std::unique_ptr<TLinkPort> FUsbLink;
     std::unique_ptr<TLinkPort> FCommLink;

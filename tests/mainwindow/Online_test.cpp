@@ -5,6 +5,7 @@
 #include "dialogs/FHidData.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetworkSetup.h"
+#include "model/Lunitcontrol.h"
 #include "platform/Clock.h"
 #include "support/SimUnit.h"
 
@@ -159,6 +160,12 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
         window->SetUnitIp({127, 0, 0, 1});
         window->rzbMenuLink->click();
         ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 5000));
+        // An edit made before the loss stays in the image.
+        window->FUpdatingControls = 1;
+        window->UnitControl().SetGain(LChannel(3), 333);
+        window->FUpdatingControls = 0;
+        const LUnitImage before = window->UnitControl().Image();
+        ASSERT_FALSE(before == DefaultUnitImage());
 
         if (silent) {
             SimUnit::Faults faults;
@@ -176,6 +183,7 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
         EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
         EXPECT_TRUE(fmNetwork->isVisible());
         ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("Link Broken"); }));
+        EXPECT_TRUE(window->UnitControl().Image() == before);
         window.reset();
     }
 }
