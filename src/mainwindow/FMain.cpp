@@ -11,6 +11,7 @@
 #include "dialogs/FProcess.h"
 #include "mainwindow/LanguageTable.h"
 #include "model/Lunitcontrol.h"
+#include "platform/HidController.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QComboBox>
@@ -89,7 +90,10 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
 
 TfmMain::~TfmMain()
 {
-    // Links first: their workers may still hand work to this window.
+    // The HID reader and the links first: their threads may still hand work
+    // to this window.
+    delete HidCtl;
+    HidCtl = nullptr;
     for (auto* link : {&FCommLink, &FUsbLink, &FNetLink}) {
         if (*link) {
             (*link)->Close();

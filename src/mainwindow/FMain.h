@@ -1,10 +1,10 @@
 #pragma once
 
-#include "link/Lcmd.h"
 #include "dialogs/PresetDialogHost.h"
+#include "link/Lcmd.h"
 #include "link/LinkOwner.h"
-#include "model/UnitControlHost.h"
 #include "mainwindow/LinkPort.h"
+#include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
 
 #include <QHostAddress>
@@ -19,7 +19,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTcpSocket;
 class QTimer;
