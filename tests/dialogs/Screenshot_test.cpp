@@ -4,8 +4,10 @@
 #include "mainwindow/MainFixture.h"
 
 #include "dialogs/FHidData.h"
+#include "support/SimUnit.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -45,13 +47,19 @@ TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 5000));
     Save(fmNetwork, "scan-dialog-no-device.png");
 
+    window.reset();
+
+    // The traffic of a real connection over the USB unit.
+    testsupport::SimUnit sim;
+    sim.AnswerAsTolven88();
+    hid->Plug("sim-hid", sim.Hid());
+    TMainOptions options = Options();
+    options.linkFactory = nullptr;
+    Start(std::move(options));
     fmHidData->show();
-    const ByteVector frames[] = {LCmd(1, 0x10).Pack(), fakeunit::Reply(1, 0x10), LCmd(1, 0x13).Pack(),
-                                 fakeunit::Reply(1, 0x13, fakeunit::Bytes("ZOLKTOLVEN88 V013")), LCmd(1, 0x12).Pack()};
-    int n = 0;
-    for (const ByteVector& f : frames) {
-        const QString bytes = TrafficLine("", f.data(), static_cast<int>(f.size()));
-        fmHidData->AddLine((n++ % 2 == 0 ? QStringLiteral("USB W 00  ") : QStringLiteral("USB R 00  ")) + bytes);
-    }
+    window->rzbMenuLink->click();
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1 && fmHidData->hbHidData->count() >= 8; }, 5000));
+    window->SendCmd(LCmd(1, 0x12), true);
+    ASSERT_TRUE(waitUntil([&] { return fmHidData->hbHidData->count() >= 10; }, 5000));
     Save(fmHidData, "traffic-window.png");
 }
