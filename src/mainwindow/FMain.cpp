@@ -11,6 +11,7 @@
 #include "dialogs/FProcess.h"
 #include "mainwindow/LanguageTable.h"
 #include "model/Lunitcontrol.h"
+#include "model/McsCommands.h"
 #include "platform/HidController.h"
 #include "platform/widgets/ModalSeam.h"
 
@@ -80,6 +81,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     connect(tmDisconnect, &QTimer::timeout, this, &TfmMain::tmDisconnectTimer);
     connect(tmComScan, &QTimer::timeout, this, &TfmMain::tmComScanTimer);
     connect(tmLockPrompt, &QTimer::timeout, this, &TfmMain::tmLockPromptTimer);
+    connect(tmInLevelDet, &QTimer::timeout, this, &TfmMain::tmInLevelDetTimer);
     if (FOptions.autoConnect)
         tmStartConnect->start();
 
@@ -227,6 +229,13 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 void TfmMain::ShowUnitImage()
 {
     // The controls of the parameter image come with the main window's pages.
+}
+
+// The level-meter poll: output levels, then input levels, in turn.
+void TfmMain::tmInLevelDetTimer()
+{
+    FPollOutputLevels = !FPollOutputLevels;
+    SendCmd(CM_MCS_CMD(GetUnitId(), FPollOutputLevels ? mcs::MCS_GET_OUT_LEVELS : mcs::MCS_GET_IN_LEVELS), false);
 }
 
 void TfmMain::MarkOverviewCurveDirty(int channel)

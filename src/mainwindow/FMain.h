@@ -211,6 +211,8 @@ private:
     void tmDisconnectTimer();
     void tmComScanTimer();
     void tmLockPromptTimer();
+    void tmInLevelDetTimer();
+    bool FPollOutputLevels = false; // the last level poll asked for the output levels
 
     // USB
     bool HidCtlEnumerate(const HidDeviceInfo& device, int index);

@@ -270,3 +270,18 @@ TEST_F(MainFixture, UserDisconnectGoesOffline)
     EXPECT_FALSE(Online());
     EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
 }
+
+TEST_F(MainFixture, LevelPollAlternatesOutputAndInputLevels)
+{
+    Start();
+    window->rzbMenuLink->click();
+    ASSERT_TRUE(waitUntil([&] { return Online() && log->sent.size() >= 4; }, 3000));
+    log->sent.clear();
+    window->tmInLevelDet->start(5);
+    ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 3; }, 2000));
+    window->tmInLevelDet->stop();
+    EXPECT_EQ(log->sent[0].code(), 0x43);
+    EXPECT_EQ(log->sent[1].code(), 0x42);
+    EXPECT_EQ(log->sent[2].code(), 0x43);
+    EXPECT_FALSE(log->sent[0].append);
+}
