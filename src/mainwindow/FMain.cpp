@@ -12,6 +12,7 @@
 #include "mainwindow/LanguageTable.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
+#include "model/PresetTransfer.h"
 #include "platform/HidController.h"
 #include "platform/widgets/ModalSeam.h"
 
@@ -74,6 +75,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     tmLockPrompt = MakeTimer(this, "tmLockPrompt", 100, true);
     tmInLevelDet = MakeTimer(this, "tmInLevelDet", 200, false);
     tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
+    CreateTransfer();
     connect(tmStartConnect, &QTimer::timeout, this, [this] {
         tmStartConnect->stop();
         rzbMenuLinkClick();
@@ -214,6 +216,13 @@ void TfmMain::CreateControls()
     lbDspMips = new QLabel(topBar);
     lbDspMips->setObjectName(QStringLiteral("lbDspMips"));
     lbDspMips->setGeometry(760, 10, 120, 20);
+
+    lbPstNum = new QLabel(topBar);
+    lbPstNum->setObjectName(QStringLiteral("lbPstNum"));
+    lbPstNum->setGeometry(890, 10, 40, 20);
+    lbPstName = new QLabel(topBar);
+    lbPstName->setObjectName(QStringLiteral("lbPstName"));
+    lbPstName->setGeometry(935, 10, 140, 20);
 }
 
 // Turning the wheel over the address list changes nothing.

@@ -31,6 +31,8 @@ class HidDevice;
 class THidController;
 class TfmLockPassWord;
 class LUnitControl;
+class PresetTransfer;
+class PresetTransferHost;
 struct HidDeviceInfo;
 
 // Ports and targets of the network side; tests aim them at loopback.
@@ -132,6 +134,11 @@ public:
 
     // The parameter model and what it asks of this window
     LUnitControl& UnitControl() { return *FUnitControl; }
+    // The loading chain, presets and files; it holds the acknowledgement step.
+    PresetTransfer& Transfer() { return *FTransfer; }
+    // The unit's own address, taken without telling the unit.
+    void TakeUnitIp(const std::array<std::uint8_t, 4>& address);
+    void StopMipsFlash();
     bool IsUpdatingControls() const override { return FUpdatingControls != 0; }
     void MarkOverviewCurveDirty(int channel) override;
     std::uint16_t FInputCurveDirty = 0;  // bit = input 0-15
@@ -140,7 +147,6 @@ public:
     // Services of other parts that these handlers reach
     void ShowUnitImage();
     void ResetMeters();
-    void OnPresetSlotsReply(const ByteVector& payload);
 
     // Handlers
     void rzbMenuLinkClick();
@@ -154,7 +160,6 @@ public:
 
     // Fields read and written by the link and the dialogs
     std::uint8_t FUpdatingControls = 0;
-    int FAckState = 0;
     bool FDanteRefreshPending = false;
     int FMipsFlashCount = 0;
 
@@ -175,6 +180,8 @@ public:
     QLabel* lbIp = nullptr;
     QToolButton* sbIpScan = nullptr;
     QLabel* lbDspMips = nullptr;
+    QLabel* lbPstNum = nullptr;
+    QLabel* lbPstName = nullptr;
 
     // Timers
     QTimer* tmStartConnect = nullptr;
@@ -183,6 +190,7 @@ public:
     QTimer* tmLockPrompt = nullptr;
     QTimer* tmInLevelDet = nullptr;
     QTimer* tmMipsFlash = nullptr;
+    QTimer* tmProcessShow = nullptr;
 
     // The unlock prompt of a locked unit.
     TfmLockPassWord* fmLockPassWord = nullptr;
@@ -194,6 +202,8 @@ private:
     void CreateControls();
     void CreateNetwork();
     void CreateUsb();
+    void CreateTransfer();
+    bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload);
     void SetProgramCaption();
 
     // Replies
@@ -237,6 +247,8 @@ private:
 
     TMainOptions FOptions;
     std::unique_ptr<LUnitControl> FUnitControl;
+    std::unique_ptr<PresetTransferHost> FTransferHost;
+    std::unique_ptr<PresetTransfer> FTransfer;
 
     std::unique_ptr<TLinkPort> FUsbLink;
     std::unique_ptr<TLinkPort> FCommLink;

@@ -6,6 +6,7 @@
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
+#include "model/PresetTransfer.h"
 #include "model/McsCommands.h"
 #include "platform/widgets/ModalSeam.h"
 
@@ -123,20 +124,12 @@ void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/
         if (payload[0] == 0)
             fmLockPassWord->SetUnlockResult(payload[1]);
         break;
-    case MCS_GET_PRESET_SLOTS:
-        OnPresetSlotsReply(payload);
-        break;
-    case MCS_ACK:
     default:
-        // Acknowledgements of setters are not examined; the loading chain,
-        // transfers and meters add their replies here.
+        // The acknowledgements of setters find no pending step; the meters
+        // add their replies here.
+        RouteTransferReply(code, reply.GetId(), payload);
         break;
     }
-}
-
-void TfmMain::OnPresetSlotsReply(const ByteVector& /*payload*/)
-{
-    // The loading chain continues here once the parameter model is in place.
 }
 
 void TfmMain::OnHandshakeReply()
@@ -194,7 +187,7 @@ void TfmMain::OnIdentityReply(const ByteVector& payload)
 void TfmMain::OnLockStatusReply(const ByteVector& payload)
 {
     if (payload[5] != 0) {
-        FAckState = 8;
+        FTransfer->SetAckState(PresetTransfer::kAckLockPrompt);
         tmLockPrompt->setInterval(FNetLink ? 1200 : 100);
         tmLockPrompt->start();
         return;
@@ -205,7 +198,7 @@ void TfmMain::OnLockStatusReply(const ByteVector& payload)
 void TfmMain::tmLockPromptTimer()
 {
     tmLockPrompt->stop();
-    if (FAckState == 8)
+    if (FTransfer->AckState() == PresetTransfer::kAckLockPrompt)
         modal::ShowModal(fmLockPassWord);
 }
 
@@ -276,12 +269,10 @@ void TfmMain::GoOffline()
     tmInLevelDet->stop();
     ResetMeters();
     FDanteRefreshPending = true;
-    QFont font = lbDspMips->font();
-    font.setPointSize(10);
-    lbDspMips->setFont(font);
-    lbDspMips->setStyleSheet(QStringLiteral("color: white;"));
-    tmMipsFlash->stop();
+    StopMipsFlash();
     FMipsFlashCount = 0;
+    // No step left pending by the lost link may continue on a new one.
+    FTransfer->Reset();
 }
 
 // The link may be the one whose reply is being handled, so it is closed now

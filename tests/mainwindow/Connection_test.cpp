@@ -1,5 +1,7 @@
 #include "MainFixture.h"
 
+#include "model/PresetTransfer.h"
+
 #include "dialogs/FProcess.h"
 
 #include <QAction>
@@ -27,10 +29,11 @@ TEST_F(MainFixture, ComesOnlineOverTheNetworkAndStartsTheLoadingChain)
     EXPECT_TRUE(window->rzbMenuLink->isChecked());
     EXPECT_EQ(window->lbShowIp->text(), QStringLiteral("IP : 169.254.67.10"));
     EXPECT_EQ(window->Connect->text(), QStringLiteral("Disconnect"));
-    ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 4; }));
-    EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22}));
+    ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 5; }));
+    EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
     EXPECT_TRUE(log->sent[0].append && log->sent[1].append && log->sent[2].append);
     EXPECT_FALSE(log->sent[3].append) << "the first request of the loading chain may coalesce";
+    EXPECT_TRUE(log->sent[4].append);
     EXPECT_FALSE(window->rzcIpAddress->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !fmNetwork->isVisible(); }));
 }
@@ -127,7 +130,7 @@ TEST_F(MainFixture, ShortRepliesAreDropped)
     window->WMLinkFrame(fakeunit::Reply(1, 0x2D, {0}));
     window->WMLinkFrame(ByteVector{0x10, 0x02, 0x01});
     EXPECT_EQ(log->sent.size(), before);
-    EXPECT_EQ(window->FAckState, 0);
+    EXPECT_EQ(window->Transfer().AckState(), 0);
 }
 
 TEST_F(MainFixture, LockedUnitWaitsForThePrompt)
@@ -135,7 +138,7 @@ TEST_F(MainFixture, LockedUnitWaitsForThePrompt)
     unit->lock = 1;
     Start();
     window->rzbMenuLink->click();
-    ASSERT_TRUE(waitUntil([&] { return window->FAckState == 8; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->Transfer().AckState() == 8; }, 3000));
     EXPECT_EQ(window->tmLockPrompt->interval(), 1200) << "network link";
     EXPECT_TRUE(window->tmLockPrompt->isActive());
     EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x13, 0x2C}));

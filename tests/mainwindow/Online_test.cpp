@@ -2,7 +2,10 @@
 // pty and the in-process USB device.
 #include "MainFixture.h"
 
+#include "model/PresetTransfer.h"
+
 #include "dialogs/FHidData.h"
+#include "dialogs/FProcess.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetworkSetup.h"
 #include "model/Lunitcontrol.h"
@@ -65,11 +68,19 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !fmNetwork->isVisible(); }));
     }
 
-    std::vector<int> SimCodes() const
+    // The loading chain ended: the link button works again.
+    void WaitForLoadingChain()
+    {
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->rzbMenuLink->isEnabled(); }, 10000));
+    }
+
+    // Codes of the first requests the unit got (all by default).
+    std::vector<int> SimCodes(std::size_t first = SIZE_MAX) const
     {
         std::vector<int> codes;
-        for (const auto& r : sim.Requests())
-            codes.push_back(r.frame[5]);
+        const auto requests = sim.Requests();
+        for (std::size_t i = 0; i < requests.size() && i < first; ++i)
+            codes.push_back(requests[i].frame[5]);
         return codes;
     }
 
@@ -85,8 +96,13 @@ TEST_F(OnlineTest, OverLoopbackTcp)
     AimAtTheUnit();
     window->rzbMenuLink->click();
     ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1; }, 3000));
-    EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22}));
+    WaitForLoadingChain();
+    EXPECT_EQ(SimCodes(5), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
+    EXPECT_EQ(sim.RequestCount(0x29), 20);
+    EXPECT_EQ(sim.RequestCount(0x6C), 1);
+    EXPECT_EQ(sim.RequestCount(0x27), 61);
+    EXPECT_EQ(sim.RequestCount(0xB0), 0) << "the address is asked over USB only";
+    EXPECT_FALSE(fmProcess->isVisible());
 }
 
 TEST_F(OnlineTest, OverAPtySerialPort)
@@ -159,7 +175,7 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
         Start(std::move(options));
         window->SetUnitIp({127, 0, 0, 1});
         window->rzbMenuLink->click();
-        ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 5000));
+        WaitForLoadingChain();
         // An edit made before the loss stays in the image.
         window->FUpdatingControls = 1;
         window->UnitControl().SetGain(LChannel(3), 333);
@@ -194,16 +210,22 @@ TEST_F(OnlineTest, SetUpFramesGoOutByteForByteOverUsb)
     Start(RealLinks());
     window->rzbMenuLink->click();
     ExpectOnline(QStringLiteral("USB"));
+    WaitForLoadingChain();
+    EXPECT_EQ(sim.RequestCount(0xB0), 1) << "over USB the unit tells its address";
+    window->tmInLevelDet->stop();
     sim.ClearRequests();
     answerWith = modal::kLeaveOpen;
     window->NetworkSetupClick();
     FillNetworkSetup(QStringLiteral("7"), {"192", "168", "1", "50"});
     fmNetworkSetup->bnSet->click();
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0xB8) == 1; }, 3000));
-    const auto requests = sim.Requests();
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(requests[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x07, 0x02, 0xBB, 0x07, 0x10, 0x03, 0xB8}));
-    EXPECT_EQ(requests[1].frame,
+    std::vector<ByteVector> requests;
+    for (const auto& r : sim.Requests())
+        if (r.frame[5] == 0xBB || r.frame[5] == 0xB8)
+            requests.push_back(r.frame);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0], (ByteVector{0x10, 0x02, 0x00, 0x07, 0x02, 0xBB, 0x07, 0x10, 0x03, 0xB8}));
+    EXPECT_EQ(requests[1],
               (ByteVector{0x10, 0x02, 0x00, 0xFD, 0x05, 0xB8, 0xC0, 0xA8, 0x01, 0x32, 0x10, 0x03, 0x1A}));
     EXPECT_EQ(sim.UnitId(), 7);
 }
@@ -237,9 +259,7 @@ TEST_F(OnlineTest, ALockedUnitAsksForItsPasswordBeforeTheLoadingChain)
         return modal::kLeaveOpen;
     });
     window->rzbMenuLink->click();
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1; }, 5000));
-    EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x2D, 0x22}));
-    EXPECT_EQ(window->FAckState, 8);
-    EXPECT_TRUE(Online());
+    WaitForLoadingChain();
+    EXPECT_EQ(SimCodes(6), (std::vector<int>{0x10, 0x13, 0x2C, 0x2D, 0x22, 0x14}));
     EXPECT_FALSE(window->fmLockPassWord->isVisible());
 }

@@ -114,10 +114,16 @@ TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
     Start(std::move(options));
     fmHidData->show();
     window->rzbMenuLink->click();
-    // Idle once the reply to the first request of the loading chain is in.
-    ASSERT_TRUE(waitUntil([&] {
-        return !fmHidData->hbHidData->findItems(QStringLiteral("USB R 00  10 02 01 00 15 22"), Qt::MatchStartsWith).isEmpty();
-    }, 5000));
+    // Idle: the loading chain is over, the level poll stopped and its last
+    // request answered.
+    ASSERT_TRUE(waitUntil([&] { return Online() && window->rzbMenuLink->isEnabled(); }, 10000));
+    window->tmInLevelDet->stop();
+    const auto lines = [&](const char* prefix) {
+        return fmHidData->hbHidData->findItems(QLatin1String(prefix), Qt::MatchStartsWith).size();
+    };
+    ASSERT_TRUE(waitUntil([&] { return lines("USB W") == lines("USB R"); }, 5000));
+    waitUntil([] { return false; }, 100); // a request still on its way shows by now
+    ASSERT_TRUE(waitUntil([&] { return lines("USB W") == lines("USB R"); }, 5000));
     // As the factory reset's acknowledgement does: the restart frame, then the
     // devices go, before the worker has written it.
     window->SendCmd(LCmd(1, 0x04), true);

@@ -297,6 +297,29 @@ void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFla
     // Any password opens the lock.
     SetHandler(0x2D, [](const LCmd&) { return std::vector<SimReply>{{0x2D, {0x00, 0x01}}}; });
     SetHandler(0x22, [](const LCmd&) { return std::vector<SimReply>{{0x22, ByteVector(20, 0x00)}}; });
+    // The rest of the loading chain: preset F00, the unit's address, preset
+    // names, group records and the 61 blocks of the 3030-byte dump (zeros).
+    SetHandler(0x14, [](const LCmd&) { return std::vector<SimReply>{{0x14, {0x00}}}; });
+    SetHandler(0xB0, [](const LCmd&) { return std::vector<SimReply>{{0xB0, {169, 254, 67, 10}}}; });
+    SetHandler(0x29, [](const LCmd& request) {
+        const std::uint8_t slot = request.GetPayload().empty() ? 0 : request.GetPayload()[0];
+        ByteVector name{slot};
+        const std::string text = "Preset " + std::to_string(slot + 1);
+        name.insert(name.end(), text.begin(), text.end());
+        name.resize(1 + 14, ' ');
+        return std::vector<SimReply>{{0x29, name}};
+    });
+    SetHandler(0x6C, [](const LCmd&) { return std::vector<SimReply>{{0x6C, ByteVector(48, 0x00)}}; });
+    SetHandler(0x27, [](const LCmd& request) {
+        constexpr int kDump = 3030;
+        const int block = request.GetPayload().empty() ? 0 : request.GetPayload()[0];
+        ByteVector data{std::uint8_t(block)};
+        data.resize(1 + std::size_t(std::clamp(kDump - 50 * block, 0, 50)), 0x00);
+        return std::vector<SimReply>{{0x24, data}};
+    });
+    // Level meters: nothing to show.
+    SetHandler(0x42, [](const LCmd&) { return std::vector<SimReply>{{0x42, ByteVector(40, 0x00)}}; });
+    SetHandler(0x43, [](const LCmd&) { return std::vector<SimReply>{{0x43, ByteVector(30, 0x00)}}; });
     // Discovery: any answer puts the unit into the editor's address list.
     SetHandler(0x16, [](const LCmd&) { return std::vector<SimReply>{{0x16, {}}}; });
     SetHandler(0xB8, [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; });

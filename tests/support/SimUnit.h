@@ -73,10 +73,11 @@ public:
     std::uint8_t UnitId() const;
     // Replaces the reply to one request code; an empty handler removes it.
     void SetHandler(std::uint8_t code, Handler handler);
-    // The unit's answers up to the loading chain: the identity text (0x13),
-    // the lock status with the lock flag in payload byte 5 (0x2C), any
-    // password accepted (0x2D), 20 empty
-    // preset-slot flags (0x22), discovery (0x16) and the ID and address set-up.
+    // The unit's answers for connecting and loading: the identity text
+    // (0x13), the lock status with the lock flag in payload byte 5 (0x2C), any
+    // password accepted (0x2D), the loading chain (0x22, 0x14, 0xB0, 0x29,
+    // 0x6C, 0x27), the level meters, discovery (0x16) and the ID and address
+    // set-up.
     static constexpr const char* kIdentity = "ZOLKTOLVEN88 V013 DSP 2016-06-28";
     void AnswerAsTolven88(const std::string& identity = kIdentity, std::uint8_t lockFlag = 0);
     void SetFaults(const Faults& faults);
