@@ -57,7 +57,8 @@ private:
     PostBox m_postBox;
 };
 
-// "PREFIX" then "%02X " per byte: the traffic line of a frame.
+// "PREFIX" then "%02X " per byte: the traffic line of a frame. The operation-
+// lock password of frames 0x2D and 0x2F is written as "**".
 QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length);
 // Posts that line to the owner's AddTrafficLine; any thread, never blocks.
 void PostTrafficLine(LinkOwner& owner, const char* prefix, const std::uint8_t* bytes, int length);

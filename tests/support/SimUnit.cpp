@@ -185,8 +185,8 @@ std::string SimUnit::OpenPty()
 
 namespace {
 
-// A socket bound to 127.0.0.1:port (0: any free port); -1 on failure.
-int LoopbackSocket(int type, std::uint16_t port, std::uint16_t& boundPort)
+// A socket bound to host:port (0: any free port); -1 on failure.
+int BoundSocket(int type, const std::string& host, std::uint16_t port, std::uint16_t& boundPort)
 {
     const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -196,9 +196,9 @@ int LoopbackSocket(int type, std::uint16_t port, std::uint16_t& boundPort)
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || (type == SOCK_STREAM && ::listen(fd, 4) != 0)
+    if (::inet_pton(AF_INET, host.c_str(), &addr.sin_addr) != 1
+        || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || (type == SOCK_STREAM && ::listen(fd, 4) != 0)
         || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
         ::close(fd);
         return -1;
@@ -209,10 +209,10 @@ int LoopbackSocket(int type, std::uint16_t port, std::uint16_t& boundPort)
 
 } // namespace
 
-bool SimUnit::ListenTcp(std::uint16_t port)
+bool SimUnit::ListenTcp(std::uint16_t port, const std::string& host)
 {
     std::uint16_t bound = 0;
-    const int fd = LoopbackSocket(SOCK_STREAM, port, bound);
+    const int fd = BoundSocket(SOCK_STREAM, host, port, bound);
     if (fd < 0)
         return false;
     {
@@ -225,10 +225,10 @@ bool SimUnit::ListenTcp(std::uint16_t port)
     return true;
 }
 
-bool SimUnit::BindUdp(std::uint16_t port)
+bool SimUnit::BindUdp(std::uint16_t port, const std::string& host)
 {
     std::uint16_t bound = 0;
-    const int fd = LoopbackSocket(SOCK_DGRAM, port, bound);
+    const int fd = BoundSocket(SOCK_DGRAM, host, port, bound);
     if (fd < 0)
         return false;
     {
@@ -285,6 +285,50 @@ void SimUnit::SetHandler(std::uint8_t code, Handler handler)
         m_handlers[code] = std::move(handler);
     else
         m_handlers.erase(code);
+}
+
+void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFlag)
+{
+    const ByteVector text(identity.begin(), identity.end());
+    SetHandler(0x13, [text](const LCmd&) { return std::vector<SimReply>{{0x13, text}}; });
+    SetHandler(0x2C, [lockFlag](const LCmd&) {
+        return std::vector<SimReply>{{0x2C, {0x00, 0x00, 0x00, 0x00, 0x00, lockFlag}}};
+    });
+    // Any password opens the lock.
+    SetHandler(0x2D, [](const LCmd&) { return std::vector<SimReply>{{0x2D, {0x00, 0x01}}}; });
+    SetHandler(0x22, [](const LCmd&) { return std::vector<SimReply>{{0x22, ByteVector(20, 0x00)}}; });
+    // The rest of the loading chain: preset F00, the unit's address, preset
+    // names, group records and the 61 blocks of the 3030-byte dump (zeros).
+    SetHandler(0x14, [](const LCmd&) { return std::vector<SimReply>{{0x14, {0x00}}}; });
+    SetHandler(0xB0, [](const LCmd&) { return std::vector<SimReply>{{0xB0, {169, 254, 67, 10}}}; });
+    SetHandler(0x29, [](const LCmd& request) {
+        const std::uint8_t slot = request.GetPayload().empty() ? 0 : request.GetPayload()[0];
+        ByteVector name{slot};
+        const std::string text = "Preset " + std::to_string(slot + 1);
+        name.insert(name.end(), text.begin(), text.end());
+        name.resize(1 + 14, ' ');
+        return std::vector<SimReply>{{0x29, name}};
+    });
+    SetHandler(0x6C, [](const LCmd&) { return std::vector<SimReply>{{0x6C, ByteVector(48, 0x00)}}; });
+    SetHandler(0x27, [](const LCmd& request) {
+        constexpr int kDump = 3030;
+        const int block = request.GetPayload().empty() ? 0 : request.GetPayload()[0];
+        ByteVector data{std::uint8_t(block)};
+        data.resize(1 + std::size_t(std::clamp(kDump - 50 * block, 0, 50)), 0x00);
+        return std::vector<SimReply>{{0x24, data}};
+    });
+    // Level meters: nothing to show.
+    SetHandler(0x42, [](const LCmd&) { return std::vector<SimReply>{{0x42, ByteVector(40, 0x00)}}; });
+    SetHandler(0x43, [](const LCmd&) { return std::vector<SimReply>{{0x43, ByteVector(30, 0x00)}}; });
+    // Discovery: any answer puts the unit into the editor's address list.
+    SetHandler(0x16, [](const LCmd&) { return std::vector<SimReply>{{0x16, {}}}; });
+    SetHandler(0xB8, [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; });
+    // A new unit ID holds from the next reply on.
+    SetHandler(0xBB, [this](const LCmd& request) {
+        if (!request.GetPayload().empty() && request.GetPayload()[0] >= 1 && request.GetPayload()[0] <= 250)
+            SetUnitId(request.GetPayload()[0]);
+        return std::vector<SimReply>{{0x01, {}}};
+    });
 }
 
 void SimUnit::SetFaults(const Faults& faults)

@@ -59,9 +59,9 @@ public:
 
     // Front ends. OpenPty returns the path the editor opens ("" on failure).
     std::string OpenPty();
-    // 127.0.0.1; port 0 picks a free one (see TcpPort/UdpPort).
-    bool ListenTcp(std::uint16_t port = 9761);
-    bool BindUdp(std::uint16_t port = 39030);
+    // On host (127.0.0.1 unless given); port 0 picks a free one (see TcpPort/UdpPort).
+    bool ListenTcp(std::uint16_t port = 9761, const std::string& host = "127.0.0.1");
+    bool BindUdp(std::uint16_t port = 39030, const std::string& host = "127.0.0.1");
     std::uint16_t TcpPort() const { return m_tcpPort; }
     std::uint16_t UdpPort() const { return m_udpPort; }
     // The in-process USB unit (vendor 0x0168, product 0x0821, 65-byte reports).
@@ -73,6 +73,13 @@ public:
     std::uint8_t UnitId() const;
     // Replaces the reply to one request code; an empty handler removes it.
     void SetHandler(std::uint8_t code, Handler handler);
+    // The unit's answers for connecting and loading: the identity text
+    // (0x13), the lock status with the lock flag in payload byte 5 (0x2C), any
+    // password accepted (0x2D), the loading chain (0x22, 0x14, 0xB0, 0x29,
+    // 0x6C, 0x27), the level meters, discovery (0x16) and the ID and address
+    // set-up.
+    static constexpr const char* kIdentity = "ZOLKTOLVEN88 V013 DSP 2016-06-28";
+    void AnswerAsTolven88(const std::string& identity = kIdentity, std::uint8_t lockFlag = 0);
     void SetFaults(const Faults& faults);
 
     std::vector<Request> Requests() const;

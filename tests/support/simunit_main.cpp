@@ -1,13 +1,38 @@
 // The simulated unit as a program, for trying the editor by hand:
-// listens on 127.0.0.1 TCP 9761 and UDP 39030 and serves a pty whose path it
-// prints. Runs until interrupted.
+//   tolven88-simunit [--identity TEXT] [--id N] [--lock] [--address A.B.C.D]
+// listens on TCP 9761 and UDP 39030 of the unit's default address
+// 169.254.67.10 when this machine has it (else 127.0.0.1, or --address), and
+// serves a pty whose path it prints. Runs until interrupted.
 #include "support/SimUnit.h"
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
-int main()
+int main(int argc, char** argv)
 {
+    std::string identity = testsupport::SimUnit::kIdentity;
+    std::string address;
+    int id = 1;
+    std::uint8_t lock = 0;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--identity") == 0 && hasValue)
+            identity = argv[++i];
+        else if (std::strcmp(argv[i], "--id") == 0 && hasValue)
+            id = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--address") == 0 && hasValue)
+            address = argv[++i];
+        else if (std::strcmp(argv[i], "--lock") == 0)
+            lock = 1;
+        else {
+            std::fprintf(stderr, "usage: %s [--identity TEXT] [--id N] [--lock] [--address A.B.C.D]\n", argv[0]);
+            return 2;
+        }
+    }
+
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -15,14 +40,20 @@ int main()
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     testsupport::SimUnit unit;
-    if (!unit.ListenTcp(9761))
-        std::fprintf(stderr, "TCP port 9761 is not free\n");
-    if (!unit.BindUdp(39030))
-        std::fprintf(stderr, "UDP port 39030 is not free\n");
+    unit.SetUnitId(std::uint8_t(id < 1 || id > 250 ? 1 : id));
+    unit.AnswerAsTolven88(identity, lock);
+    const std::string host = !address.empty() ? address
+                           : unit.ListenTcp(9761, "169.254.67.10") ? "169.254.67.10"
+                                                                    : "127.0.0.1";
+    if (unit.TcpPort() == 0 && !unit.ListenTcp(9761, host))
+        std::fprintf(stderr, "TCP %s:9761 is not free\n", host.c_str());
+    if (!unit.BindUdp(39030, host))
+        std::fprintf(stderr, "UDP %s:39030 is not free\n", host.c_str());
     const std::string pty = unit.OpenPty();
-    std::printf("TOLVEN88 simulated unit, ID %d\n", unit.UnitId());
+    std::printf("TOLVEN88 simulated unit, ID %d, identity \"%s\"%s\n", unit.UnitId(), identity.c_str(),
+                lock ? ", operation lock set" : "");
     std::printf("serial: %s\n", pty.empty() ? "(no pty)" : pty.c_str());
-    std::printf("network: 127.0.0.1 TCP %d, UDP %d\n", unit.TcpPort(), unit.UdpPort());
+    std::printf("network: %s TCP %d, UDP %d\n", host.c_str(), unit.TcpPort(), unit.UdpPort());
     std::fflush(stdout);
 
     int received = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The about box; its labels keep their texts in every language.
+class TfmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfmAbout(QWidget* parent = nullptr);
+    ~TfmAbout() override;
+
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Copyright = nullptr;
+    QLabel* imBase = nullptr;
+    QPushButton* btnOK = nullptr;
+    QLabel* Image1 = nullptr;
+
+    void FormShow();
+    void btnOKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfmAbout* fmAbout;

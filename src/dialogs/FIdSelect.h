@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Sets the unit ID alone.
+class TfmIdSelect : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfmIdSelect(QWidget* parent = nullptr);
+    ~TfmIdSelect() override;
+
+    QGroupBox* gnIdNumer = nullptr;
+    QLabel* lbMessage = nullptr;
+    QLineEdit* edId = nullptr;
+    QPushButton* bnSet = nullptr;
+    QPushButton* bnExit = nullptr;
+
+    void SetEditable(bool editable);
+
+    void FormShow();
+    void bnSetClick();
+    void bnExitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfmIdSelect* fmIdSelect;

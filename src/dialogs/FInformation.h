@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The shared message window: a caller puts a text into lbMessage and shows it
+// modally; OK closes it.
+class TfmInformation : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfmInformation(QWidget* parent = nullptr);
+    ~TfmInformation() override;
+
+    QPushButton* btnOK = nullptr;
+    QLabel* imBase = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* lbMessage = nullptr;
+    QLabel* Image1 = nullptr;
+
+    void FormShow();
+    void btnOKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TfmInformation* fmInformation;

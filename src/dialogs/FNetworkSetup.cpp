@@ -1,0 +1,201 @@
+#include "dialogs/FNetworkSetup.h"
+
+#include "dialogs/FInformation.h"
+#include "dialogs/FormParts.h"
+#include "mainwindow/FMain.h"
+#include "model/McsCommands.h"
+#include "platform/widgets/ModalSeam.h"
+#include "platform/widgets/NumberEdit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TfmNetworkSetup* fmNetworkSetup = nullptr;
+
+namespace {
+
+void ClampOctet(TNumberEdit* edit)
+{
+    if (edit->Value() > 255)
+        edit->setText(QStringLiteral("255"));
+}
+
+void ClampId(TNumberEdit* edit)
+{
+    const int value = edit->Value();
+    if (value >= 251)
+        edit->setText(QStringLiteral("250"));
+    else if (value < 1)
+        edit->setText(QStringLiteral("1"));
+}
+
+TNumberEdit* Edit(QLineEdit* edit)
+{
+    return static_cast<TNumberEdit*>(edit);
+}
+} // namespace
+
+TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fmNetworkSetup"));
+    setFixedSize(330, 230);
+
+    gbIpSetting = new QGroupBox(this);
+    gbIpSetting->setObjectName(QStringLiteral("gbIpSetting"));
+    gbIpSetting->setGeometry(10, 8, 310, 80);
+    const int defaults[4] = {192, 168, 1, 101};
+    QLineEdit** octets[4] = {&edIp1, &edIp2, &edIp3, &edIp4};
+    for (int i = 0; i < 4; ++i) {
+        auto* edit = new TNumberEdit(3, gbIpSetting);
+        edit->setObjectName(QStringLiteral("edIp%1").arg(i + 1));
+        edit->setGeometry(20 + i * 70, 30, 56, 24);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->SetValue(defaults[i]);
+        edit->OnLeave = ClampOctet;
+        *octets[i] = edit;
+        if (i < 3) {
+            auto* dot = new QLabel(QStringLiteral("."), gbIpSetting);
+            dot->setGeometry(80 + i * 70, 34, 8, 20);
+        }
+    }
+    rbManualSetting = new QRadioButton(gbIpSetting);
+    rbManualSetting->setObjectName(QStringLiteral("rbManualSetting"));
+    rbManualSetting->setChecked(true);
+    rbManualSetting->setVisible(false);
+    rbAutoSetting = new QRadioButton(gbIpSetting);
+    rbAutoSetting->setObjectName(QStringLiteral("rbAutoSetting"));
+    rbAutoSetting->setVisible(false);
+
+    gbIdSetting = new QGroupBox(this);
+    gbIdSetting->setObjectName(QStringLiteral("gbIdSetting"));
+    gbIdSetting->setGeometry(10, 96, 310, 74);
+    lbMessage = formparts::Label(gbIdSetting, QStringLiteral("lbMessage"), QRect(20, 32, 90, 22));
+    auto* id = new TNumberEdit(3, gbIdSetting);
+    id->setObjectName(QStringLiteral("edId"));
+    id->setGeometry(120, 30, 70, 24);
+    id->setAlignment(Qt::AlignCenter);
+    id->SetValue(1);
+    id->OnLeave = ClampId;
+    edId = id;
+
+    bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(60, 184, 90, 30));
+    bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(180, 184, 90, 30));
+    connect(bnSet, &QPushButton::clicked, this, &TfmNetworkSetup::bnSetClick);
+    connect(bnExit, &QPushButton::clicked, this, &TfmNetworkSetup::bnExitClick);
+
+    if (fmNetworkSetup == nullptr)
+        fmNetworkSetup = this;
+}
+
+TfmNetworkSetup::~TfmNetworkSetup()
+{
+    if (fmNetworkSetup == this)
+        fmNetworkSetup = nullptr;
+}
+
+QLineEdit* TfmNetworkSetup::Octet(int index) const
+{
+    QLineEdit* const octets[4] = {edIp1, edIp2, edIp3, edIp4};
+    return octets[index];
+}
+
+void TfmNetworkSetup::ShowUnitIp()
+{
+    if (fmMain == nullptr)
+        return;
+    const auto ip = fmMain->GetUnitIp();
+    for (int i = 0; i < 4; ++i)
+        Edit(Octet(i))->SetValue(ip[i]);
+    fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4")
+                                 .arg(edIp1->text(), edIp2->text(), edIp3->text(), edIp4->text()));
+}
+
+void TfmNetworkSetup::ShowUnitId()
+{
+    if (fmMain != nullptr)
+        Edit(edId)->SetValue(fmMain->GetUnitId());
+}
+
+QString TfmNetworkSetup::UnitIpText() const
+{
+    return fmMain != nullptr ? fmMain->UnitIpDotted() : QString();
+}
+
+void TfmNetworkSetup::SetEditable(bool editable)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(gbIpSetting), static_cast<QWidget*>(rbManualSetting),
+                            static_cast<QWidget*>(rbAutoSetting), static_cast<QWidget*>(gbIdSetting)})
+        widget->setEnabled(editable);
+    for (int i = 0; i < 4; ++i) {
+        Octet(i)->setEnabled(editable);
+        Edit(Octet(i))->SetEditableLook(editable);
+    }
+    Edit(edId)->SetEditableLook(editable);
+}
+
+void TfmNetworkSetup::FormShow()
+{
+    if (fmMain == nullptr)
+        return;
+    const auto ip = fmMain->GetUnitIp();
+    for (int i = 0; i < 4; ++i)
+        Edit(Octet(i))->SetValue(ip[i]);
+    setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
+    gbIpSetting->setTitle(fmMain->GetLanguageText(QStringLiteral("SID_IP_ADDRESS")));
+    rbManualSetting->setText(fmMain->GetLanguageText(QStringLiteral("SID_MANU_NETWORK")));
+    rbAutoSetting->setText(fmMain->GetLanguageText(QStringLiteral("SID_AUTO_NETWORK")));
+    gbIdSetting->setTitle(fmMain->GetLanguageText(QStringLiteral("SID_INPUT_ID")));
+    lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_IP_NUMBER")));
+    bnSet->setText(fmMain->GetLanguageText(QStringLiteral("SID_SET")));
+    bnExit->setText(fmMain->GetLanguageText(QStringLiteral("SID_EXIT")));
+}
+
+void TfmNetworkSetup::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfmNetworkSetup::bnExitClick()
+{
+    ShowUnitId();
+    close();
+}
+
+void TfmNetworkSetup::bnSetClick()
+{
+    if (fmMain == nullptr)
+        return;
+    if (!gbIdSetting->isEnabled()) {
+        close();
+        return;
+    }
+    // An empty box is no number: its last value comes back and nothing is sent.
+    bool restored = Edit(edId)->RestoreIfEmpty();
+    for (int i = 0; i < 4; ++i)
+        restored = Edit(Octet(i))->RestoreIfEmpty() || restored;
+    if (restored)
+        return;
+
+    const int n = Edit(edId)->Value();
+    if (n < 1 || n > 250) {
+        fmInformation->lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_ID_NUMBER_ERROR")));
+        modal::ShowModal(fmInformation);
+        ShowUnitId();
+    } else {
+        fmMain->SetUnitId(n);
+        fmMain->SendCmd(CM_MCS_CMD(fmMain->GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
+    }
+
+    if (rbManualSetting->isChecked()) {
+        std::array<std::uint8_t, 4> address{};
+        for (int i = 0; i < 4; ++i)
+            address[i] = static_cast<std::uint8_t>(qMin(Edit(Octet(i))->Value(), 255));
+        fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]));
+        fmMain->SetUnitIp(address);
+    }
+    close();
+}

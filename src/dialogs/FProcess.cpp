@@ -1,0 +1,64 @@
+#include "dialogs/FProcess.h"
+
+#include "mainwindow/FMain.h"
+
+#include <QProgressBar>
+#include <QStatusBar>
+
+TfmProcess* fmProcess = nullptr;
+
+TfmProcess::TfmProcess(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("fmProcess"));
+    setFixedSize(400, 80);
+
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(10, 12, 380, 24);
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    connect(ProgressBar, &QProgressBar::valueChanged, this, &TfmProcess::UpdateBarColour);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setGeometry(0, 52, 400, 28);
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->showMessage(QStringLiteral("download now"));
+
+    UpdateBarColour();
+    if (fmProcess == nullptr)
+        fmProcess = this;
+}
+
+TfmProcess::~TfmProcess()
+{
+    if (fmProcess == this)
+        fmProcess = nullptr;
+}
+
+void TfmProcess::FormShow()
+{
+    if (fmMain != nullptr)
+        setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_PROCESS")));
+}
+
+void TfmProcess::showEvent(QShowEvent* event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+// The bar changes colour at 70 % and 90 % of its range.
+void TfmProcess::UpdateBarColour()
+{
+    const int span = ProgressBar->maximum() - ProgressBar->minimum();
+    const int done = ProgressBar->value() - ProgressBar->minimum();
+    const char* colour = "#2ca02c";
+    if (span > 0 && done * 10 >= span * 9)
+        colour = "#d62728";
+    else if (span > 0 && done * 10 >= span * 7)
+        colour = "#ff9f1c";
+    ProgressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: %1; }").arg(QLatin1String(colour)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QProgressBar;
+class QStatusBar;
+
+// Progress window of the long exchanges with the unit; its callers set the
+// text and the bar, show it and close it. It has no button.
+class TfmProcess : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfmProcess(QWidget* parent = nullptr);
+    ~TfmProcess() override;
+
+    QStatusBar* StatusBar = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void UpdateBarColour();
+};
+
+extern TfmProcess* fmProcess;

@@ -1,0 +1,149 @@
+// The loading chain, preset transfers and acknowledgement steps, as the main
+// window serves them.
+#include "mainwindow/FMain.h"
+
+#include "dialogs/FInformation.h"
+#include "dialogs/FNetworkSetup.h"
+#include "dialogs/FProcess.h"
+#include "model/Lunitcontrol.h"
+#include "model/McsCommands.h"
+#include "model/PresetTransfer.h"
+#include "platform/AnsiText.h"
+#include "platform/widgets/ModalSeam.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+// What the transfers ask of the main window, answered by it.
+class TMainTransferHost final : public PresetTransferHost
+{
+public:
+    explicit TMainTransferHost(TfmMain& window) : m_w(window) {}
+
+    void SetRecallPresetName(int, const std::string&) override {}
+    void SetStorePresetName(int, const std::string&) override {}
+
+    void SendCmd(const LCmd& cmd, bool append) override { m_w.SendCmd(cmd, append); }
+    std::uint8_t GetUnitId() const override { return m_w.GetUnitId(); }
+    bool IsLinkUp() const override { return m_w.IsLinkUp(); }
+    bool IsUsbLink() const override { return m_w.HasUsbLink(); }
+    void SetLinkTimeout(int ms) override { m_w.SetLinkTimeout(ms); }
+    void StopLevelPoll() override { m_w.tmInLevelDet->stop(); }
+    void StartLevelPoll() override { m_w.tmInLevelDet->start(); }
+    void ResetMeters() override { m_w.ResetMeters(); }
+    void StopMipsFlash() override { m_w.StopMipsFlash(); }
+
+    void ShowProgress(const char* statusKey, int maximum, ProgressShow how) override
+    {
+        if (statusKey != nullptr)
+            fmProcess->StatusBar->showMessage(m_w.GetLanguageText(QLatin1String(statusKey)));
+        fmProcess->ProgressBar->setRange(0, maximum);
+        fmProcess->ProgressBar->setValue(0);
+        switch (how) {
+        case ProgressShow::Deferred: m_w.tmProcessShow->start(); break;
+        case ProgressShow::Modal: modal::ShowModal(fmProcess); break;
+        case ProgressShow::Modeless: fmProcess->show(); break;
+        }
+    }
+    void SetProgressPosition(int position) override { fmProcess->ProgressBar->setValue(position); }
+    int ProgressPosition() const override { return fmProcess->ProgressBar->value(); }
+    int ProgressMaximum() const override { return fmProcess->ProgressBar->maximum(); }
+    void CloseProgress() override
+    {
+        m_w.tmProcessShow->stop();
+        fmProcess->close();
+        fmProcess->StatusBar->clearMessage();
+    }
+    void ShowMessage(const char* key) override
+    {
+        fmInformation->lbMessage->setText(m_w.GetLanguageText(QLatin1String(key)));
+        modal::ShowModal(fmInformation);
+    }
+    void ShowPresetLabels(const QString& number, const std::string& name14) override
+    {
+        m_w.lbPstNum->setText(number);
+        m_w.lbPstName->setText(AnsiToWide(name14.data(), static_cast<int>(name14.size())).trimmed());
+    }
+    // The unit's own answer: the address is taken and shown, nothing is sent.
+    void SetUnitIp(const std::array<std::uint8_t, 4>& ip) override { m_w.TakeUnitIp(ip); }
+    void ShowUnitImage() override { m_w.ShowUnitImage(); }
+    void SetUpdatingControls(bool on) override { m_w.FUpdatingControls = on ? 1 : 0; }
+    void EnableLinkControls() override
+    {
+        m_w.rzbMenuLink->setEnabled(true);
+        m_w.Connect->setEnabled(true);
+        m_w.Connected->setEnabled(true);
+    }
+    void StartDisconnect() override { m_w.StartDisconnect(); }
+    void ReleaseHidDevices() override { m_w.ReleaseHidDevices(); }
+    // Saving a unit file comes with the file menu.
+    void StartUploadSave() override {}
+    void SetMainWindowEnabled(bool on) override
+    {
+        m_w.setEnabled(on);
+        if (on)
+            m_w.activateWindow();
+    }
+    void StartLoadPause(int ms) override
+    {
+        QTimer::singleShot(ms, &m_w, [w = &m_w] { w->Transfer().ContinuePresetLoad(); });
+    }
+    // The band editors come with the main window's pages.
+    void RefreshPeqSelection() override {}
+
+private:
+    TfmMain& m_w;
+};
+
+void TfmMain::CreateTransfer()
+{
+    FTransferHost = std::make_unique<TMainTransferHost>(*this);
+    FTransfer = std::make_unique<PresetTransfer>(*FUnitControl, *FTransferHost);
+    tmProcessShow = new QTimer(this);
+    tmProcessShow->setObjectName(QStringLiteral("tmProcessShow"));
+    tmProcessShow->setInterval(100);
+    tmProcessShow->setSingleShot(true);
+    connect(tmProcessShow, &QTimer::timeout, this, [this] {
+        tmProcessShow->stop();
+        modal::ShowModal(fmProcess);
+    });
+}
+
+void TfmMain::StopMipsFlash()
+{
+    tmMipsFlash->stop();
+    QFont font = lbDspMips->font();
+    font.setPointSize(10);
+    lbDspMips->setFont(font);
+    lbDspMips->setStyleSheet(QStringLiteral("color: white;"));
+}
+
+void TfmMain::TakeUnitIp(const std::array<std::uint8_t, 4>& address)
+{
+    FUnitIp = address;
+    ShowUnitIpInDialog();
+}
+
+// Replies of the loading chain, the transfers and the acknowledgement steps.
+bool TfmMain::RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload)
+{
+    const std::span<const std::uint8_t> data(payload.data(), payload.size());
+    switch (code) {
+    case mcs::MCS_ACK: FTransfer->OnAck(); return true;
+    case mcs::MCS_LOAD_END: FTransfer->OnLoadEnd(); return true;
+    case mcs::MCS_GET_PRESET_NUMBER: FTransfer->OnPresetNumberReply(data); return true;
+    case mcs::MCS_READ_EEPROM: FTransfer->OnDeviceInfoReply(data); return true;
+    case mcs::MCS_GET_PRESET_SLOTS: FTransfer->OnPresetSlotsReply(data); return true;
+    case mcs::MCS_PARAM_BLOCK: FTransfer->OnParameterBlockReply(sender, data); return true;
+    case mcs::MCS_DOWNLOAD: FTransfer->OnDownloadBlockReply(data); return true;
+    case mcs::MCS_GET_PRESET_BLOCK: FTransfer->OnPresetBlockReply(sender, data); return true;
+    case mcs::MCS_GET_PRESET_NAME: FTransfer->OnPresetNameReply(data); return true;
+    case mcs::MCS_GET_GROUP_CTRL: FTransfer->OnGroupCtrlReply(data); return true;
+    case mcs::MCS_GET_UNIT_IP: FTransfer->OnUnitIpReply(data); return true;
+    default: return false;
+    }
+}

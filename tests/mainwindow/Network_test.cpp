@@ -1,0 +1,178 @@
+#include "MainFixture.h"
+
+#include "dialogs/FHidData.h"
+#include "dialogs/FNetworkSetup.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+using testsupport::waitUntil;
+
+class NetworkTest : public MainFixture
+{
+protected:
+    // A datagram to the editor's UDP endpoint from the given loopback address.
+    void Answer(const char* from, const ByteVector& bytes = {0x01})
+    {
+        auto socket = std::make_unique<QUdpSocket>();
+        ASSERT_TRUE(socket->bind(QHostAddress(QLatin1String(from)), 0));
+        socket->writeDatagram(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()),
+                              QHostAddress::LocalHost, window->BoundUdpPort());
+        senders.push_back(std::move(socket));
+    }
+
+    QStringList Listed() const
+    {
+        QStringList list;
+        for (int i = 0; i < window->rzcIpAddress->count(); ++i)
+            list << window->rzcIpAddress->itemText(i);
+        return list;
+    }
+
+    std::vector<std::unique_ptr<QUdpSocket>> senders;
+};
+
+TEST_F(NetworkTest, DiscoverySendsTheFrameAndTheText)
+{
+    QUdpSocket frameSink;
+    QUdpSocket textSink;
+    ASSERT_TRUE(frameSink.bind(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(textSink.bind(QHostAddress::LocalHost, 0));
+    TMainOptions options = Options();
+    options.net.discoveryPort = frameSink.localPort();
+    options.net.discoveryTextPort = textSink.localPort();
+    Start(std::move(options));
+    ASSERT_TRUE(waitUntil([&] { return frameSink.hasPendingDatagrams() && textSink.hasPendingDatagrams(); }));
+    const QByteArray frame = frameSink.receiveDatagram().data();
+    EXPECT_EQ(frame, QByteArray::fromHex("100200010116100317"));
+    const QByteArray text = textSink.receiveDatagram().data();
+    EXPECT_EQ(text.size(), 29);
+    EXPECT_EQ(text, QByteArray("Discovery: Who is out there?", 29));
+    EXPECT_FALSE(window->LocalAddress().isEmpty());
+    EXPECT_TRUE(window->BroadcastAddress().endsWith(QStringLiteral(".255")));
+}
+
+TEST_F(NetworkTest, AnswersFillASortedList)
+{
+    Start();
+    Answer("127.0.0.20");
+    ASSERT_TRUE(waitUntil([&] { return Listed().size() == 1; }));
+    EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("127.0.0.20"));
+    Answer("127.0.0.5");
+    ASSERT_TRUE(waitUntil([&] { return Listed().size() == 2; }));
+    // The fourth octet weighs most: 127.2.1.5 before 127.1.0.200.
+    Answer("127.1.0.200");
+    Answer("127.2.1.5");
+    Answer("127.0.0.5");
+    ASSERT_TRUE(waitUntil([&] { return Listed().size() == 4; }));
+    waitUntil([&] { return false; }, 50);
+    EXPECT_EQ(Listed(), QStringList({"127.0.0.5", "127.2.1.5", "127.0.0.20", "127.1.0.200"}));
+    EXPECT_EQ(window->rzcIpAddress->currentIndex(), 0);
+    EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("127.0.0.5"));
+    EXPECT_EQ(fmNetworkSetup->edIp4->text(), QStringLiteral("5"));
+
+    // Choosing an entry aims at it; the scan button starts over.
+    window->rzcIpAddress->setCurrentIndex(2);
+    window->rzcIpAddressChange();
+    EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("127.0.0.20"));
+    window->sbIpScanClick();
+    EXPECT_TRUE(Listed().isEmpty());
+}
+
+TEST_F(NetworkTest, DatagramsReachTheLinkOnlyFromTheUnit)
+{
+    Start();
+    Answer("127.0.0.7");
+    ASSERT_TRUE(waitUntil([&] { return Listed().size() == 1; }));
+    fmNetwork->show();
+    unit->handshakeOnly = true;
+    window->ConnectNet();
+    ASSERT_TRUE(window->HasNetLink());
+    const ByteVector reply = fakeunit::Reply(1, 0x01);
+    Answer("127.0.0.9", reply);
+    Answer("127.0.0.7", reply);
+    Answer("127.0.0.7", {0x10, 0x02, 0x01}); // too short to be a frame
+    ASSERT_TRUE(waitUntil([&] { return !log->received.empty(); }));
+    waitUntil([&] { return false; }, 50);
+    ASSERT_EQ(log->received.size(), 1u);
+    EXPECT_EQ(log->received[0], reply);
+    EXPECT_EQ(Listed(), QStringList({"127.0.0.7"})) << "the list stays while a network link exists";
+}
+
+TEST_F(NetworkTest, TcpReadsAreWholeFramesOrTheLastFrameGoesAgain)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    TMainOptions options = Options();
+    options.net.tcpPort = server.serverPort();
+    Start(std::move(options));
+    window->SetClientAddress(QStringLiteral("127.0.0.1"));
+    fmNetwork->show();
+    unit->silent = true;
+    window->ConnectNet();
+    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    ASSERT_TRUE(waitUntil([&] { return window->ClientSocket->state() == QAbstractSocket::ConnectedState; }));
+
+    fmHidData->show();
+    const ByteVector poll = LCmd(1, 0x12).Pack();
+    window->NetWrite(poll);
+    QByteArray got;
+    ASSERT_TRUE(waitUntil([&] { got += peer->readAll(); return got.size() >= 9; }));
+    EXPECT_EQ(got, QByteArray::fromHex("100200010112100313"));
+
+    const ByteVector ack = fakeunit::Reply(1, 0x01);
+    QByteArray two(reinterpret_cast<const char*>(ack.data()), static_cast<qsizetype>(ack.size()));
+    two += two;
+    peer->write(two);
+    got.clear();
+    ASSERT_TRUE(waitUntil([&] { got += peer->readAll(); return got.size() >= 9; }));
+    EXPECT_EQ(got, QByteArray::fromHex("100200010112100313")) << "the last frame is written again";
+    EXPECT_TRUE(log->received.empty());
+
+    peer->write(two.left(9));
+    ASSERT_TRUE(waitUntil([&] { return log->received.size() == 1; }));
+    EXPECT_EQ(log->received[0], ack);
+
+    QStringList lines;
+    for (int i = 0; i < fmHidData->hbHidData->count(); ++i)
+        lines << fmHidData->hbHidData->item(i)->text();
+    EXPECT_TRUE(lines.contains(QStringLiteral("NET W 10 02 00 01 01 12 10 03 13 ")));
+    EXPECT_TRUE(lines.contains(TrafficLine("NET R ", ack.data(), 9)))
+        << "a read of two frames lists only the first";
+    EXPECT_TRUE(lines.contains(QStringLiteral("NET RW 10 02 00 01 01 12 10 03 13 ")));
+}
+
+TEST_F(NetworkTest, SetUnitIpPacksTheAddressForTheSetUpId)
+{
+    Start();
+    fmNetwork->show();
+    unit->silent = true;
+    window->ConnectNet();
+    log->sent.clear();
+    window->SetUnitIp({192, 168, 0, 50});
+    ASSERT_EQ(log->sent.size(), 1u);
+    EXPECT_EQ(log->sent[0].frame,
+              (ByteVector{0x10, 0x02, 0x00, 0xFD, 0x05, 0xB8, 0xC0, 0xA8, 0x00, 0x32, 0x10, 0x03, 0x1B}));
+    EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("192.168.0.50"));
+}
+
+TEST_F(NetworkTest, HiddenTrafficWindowCollectsOnlyUdpLines)
+{
+    Start();
+    fmNetwork->show();
+    unit->silent = true;
+    window->ConnectNet();
+    const ByteVector poll = LCmd(1, 0x12).Pack();
+    window->NetWrite(poll);
+    Answer("127.0.0.3", fakeunit::Reply(1, 0x01));
+    ASSERT_TRUE(waitUntil([&] { return fmHidData->hbHidData->count() == 1; }));
+    waitUntil([&] { return false; }, 50);
+    ASSERT_EQ(fmHidData->hbHidData->count(), 1);
+    EXPECT_EQ(fmHidData->hbHidData->item(0)->text(), QStringLiteral("UDP R 10 02 01 00 01 01 10 03 00 "));
+}
