@@ -3,6 +3,7 @@
 #include "link/FrameAssembler.h"
 #include "link/Lcmd.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,6 +45,43 @@ public:
         bool twice = false;    // answer twice, both frames in one write
         bool zeroLength = false; // a frame with length byte 0 before each reply
     };
+
+    // What the unit holds: its parameter image (group records 0-47, the
+    // live dump from 48 on), 20 user preset slots, its device information and
+    // its operation lock.
+    static constexpr int kImageSize = 3078, kDumpFirst = 48, kDumpSize = 3030, kSlots = 20, kNameSize = 14;
+    static constexpr int kDeviceInfoSize = 19;
+    struct Slot
+    {
+        bool stored = false;
+        std::array<std::uint8_t, kDumpSize> dump{}; // image layout from byte 48; byte 0 the marker 0xFF
+    };
+    struct State
+    {
+        std::array<std::uint8_t, kImageSize> image{};
+        std::array<Slot, kSlots> presets{};
+        std::array<std::uint8_t, kDeviceInfoSize> deviceInfo{};
+        std::uint8_t presetNumber = 0;
+        std::array<std::uint8_t, 4> ip{169, 254, 67, 10};
+        bool locked = false;
+        std::string password;  // empty: any password opens the lock
+        int restarts = 0;      // MCU resets taken
+        int factoryResets = 0;
+    };
+    State GetState() const;
+    void SetState(const State& state);
+    // A recognisable image and device information (seeded), two stored slots
+    // (U02, U07) and names; the image is also the factory image.
+    static State SampleState(std::uint32_t seed = 1);
+    // Image of the factory preset F00 and of a factory reset.
+    void SetFactoryImage(const std::array<std::uint8_t, kImageSize>& image);
+
+    // Serial side only: replies come as late as a wire of this speed would
+    // carry the request and the reply (10 bits a byte); 0 = at once.
+    void SetSerialBaud(int baud);
+    // Bytes that passed on the serial side both ways since the last
+    // ClearRequests.
+    std::int64_t SerialWireBytes() const;
 
     struct Request
     {
@@ -102,6 +140,18 @@ private:
     void HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs);
     void Emit(Via via, const ByteVector& bytes);
     void ReadFrom(Via via, int fd);
+
+    void AnswerTheLoadingChain();
+    void AnswerPresetsAndFiles();
+    // The unit's memory, touched by the handlers (which run unlocked).
+    mutable std::mutex m_stateMutex;
+    State m_state;
+    std::array<std::uint8_t, kImageSize> m_factoryImage{};
+    std::array<std::uint8_t, kDumpSize + 50> m_dumpOut{}; // the dump being read by 0x28
+    // Serial pacing, under m_mutex.
+    int m_serialBaud = 0;
+    std::int64_t m_serialWireBytes = 0;
+    std::int64_t m_serialWireFreeUs = 0;
 
     mutable std::mutex m_mutex;
     std::map<std::uint8_t, Handler> m_handlers;
