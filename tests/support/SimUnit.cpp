@@ -293,9 +293,9 @@ void SimUnit::SetHandler(std::uint8_t code, Handler handler)
 
 void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFlag)
 {
-    {
+    if (lockFlag != 0) {
         std::lock_guard lock(m_stateMutex);
-        m_state.locked = lockFlag != 0;
+        m_state.locked = true;
     }
     const ByteVector text(identity.begin(), identity.end());
     SetHandler(0x13, [text](const LCmd&) { return std::vector<SimReply>{{0x13, text}}; });
@@ -574,6 +574,19 @@ std::int64_t SimUnit::SerialWireBytes() const
     return m_serialWireBytes;
 }
 
+void SimUnit::DropAt(std::uint8_t code, int occurrence)
+{
+    std::lock_guard lock(m_mutex);
+    m_dropCode = code;
+    m_dropCountdown = occurrence;
+}
+
+bool SimUnit::DropPending() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_dropCode >= 0;
+}
+
 void SimUnit::SetFaults(const Faults& faults)
 {
     std::lock_guard lock(m_mutex);
@@ -634,6 +647,12 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back({readUs, via, frame});
+        if (frame[5] == m_dropCode && --m_dropCountdown == 0) {
+            m_dropCode = -1;
+            m_drop = true;
+            Wake();
+            return;
+        }
         const auto it = m_handlers.find(frame[5]);
         if (it != m_handlers.end())
             handler = it->second;

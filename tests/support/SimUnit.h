@@ -119,6 +119,10 @@ public:
     static constexpr const char* kIdentity = "ZOLKTOLVEN88 V013 DSP 2016-06-28";
     void AnswerAsTolven88(const std::string& identity = kIdentity, std::uint8_t lockFlag = 0);
     void SetFaults(const Faults& faults);
+    // The link is cut (as DropConnections) when the given request arrives for
+    // the occurrence-th time from now on; that request gets no answer.
+    void DropAt(std::uint8_t code, int occurrence);
+    bool DropPending() const;
 
     std::vector<Request> Requests() const;
     int RequestCount() const;
@@ -173,6 +177,8 @@ private:
     bool m_udpPeerKnown = false;
     std::vector<std::uint8_t> m_udpPeer; // sockaddr_in bytes
     bool m_drop = false;
+    int m_dropCode = -1;
+    int m_dropCountdown = 0;
     bool m_quit = false;
     std::shared_ptr<HidUnit> m_hid;
     std::map<Via, FrameAssembler> m_assemblers;
