@@ -644,9 +644,11 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     Handler handler;
     Faults faults;
     std::uint8_t id;
+    std::size_t index = 0;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back({readUs, via, frame});
+        index = m_requests.size() - 1;
         if (frame[5] == m_dropCode && --m_dropCountdown == 0) {
             m_dropCode = -1;
             m_drop = true;
@@ -676,6 +678,12 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
             all.insert(all.end(), bytes.begin(), bytes.end());
     }
     std::int64_t wireDueUs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        // The request is still the one recorded unless the list was cleared meanwhile.
+        if (index < m_requests.size() && m_requests[index].atUs == readUs)
+            m_requests[index].replyBytes = all.size();
+    }
     if (via == Via::Pty) {
         std::lock_guard lock(m_mutex);
         const std::int64_t bytes = std::int64_t(frame.size() + all.size());
@@ -826,10 +834,16 @@ void SimUnit::Loop()
                 }
             }
         }
-        int timeoutMs = -1;
-        if (nextDueUs >= 0)
-            timeoutMs = int(std::max<std::int64_t>(0, (nextDueUs - NowUs() + 999) / 1000));
-        if (::poll(fds, nfds_t(count), timeoutMs) <= 0)
+        // Microsecond time-outs, so a paced reply leaves when it is due.
+        timespec timeout{};
+        timespec* timeoutPtr = nullptr;
+        if (nextDueUs >= 0) {
+            const std::int64_t waitUs = std::max<std::int64_t>(0, nextDueUs - NowUs());
+            timeout.tv_sec = time_t(waitUs / 1000000);
+            timeout.tv_nsec = long(waitUs % 1000000) * 1000;
+            timeoutPtr = &timeout;
+        }
+        if (::ppoll(fds, nfds_t(count), timeoutPtr, nullptr) <= 0)
             continue;
         if (fds[0].revents) {
             std::uint64_t value;

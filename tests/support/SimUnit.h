@@ -88,6 +88,7 @@ public:
         std::int64_t atUs; // steady clock
         Via via;
         ByteVector frame;
+        std::size_t replyBytes = 0; // bytes of the answer, 0 when none
     };
 
     SimUnit();
