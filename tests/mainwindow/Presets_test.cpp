@@ -2,6 +2,7 @@
 // against the simulated unit over its real links.
 #include "MainFixture.h"
 
+#include "dialogs/FHidData.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FStoreName.h"
@@ -17,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using testsupport::SimReply;
 using testsupport::SimUnit;
 using testsupport::waitUntil;
 
@@ -171,6 +174,18 @@ protected:
 
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
+    // The file, chosen through the menu entry, is refused with the message.
+    void ExpectRefused(const char* name, const QByteArray& bytes, QAction* entry, const QString& message)
+    {
+        SCOPED_TRACE(name);
+        WriteAll(Path(name), bytes);
+        shows.clear();
+        nextPath = Path(name);
+        entry->trigger();
+        ASSERT_EQ(shows.size(), 1u);
+        EXPECT_EQ(shows[0].message, message);
+    }
+
     static QByteArray ReadAll(const QString& path)
     {
         QFile f(path);
@@ -244,6 +259,7 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
             return modal::kLeaveOpen;
         });
         StartOver(Transport::Serial, RealLinks());
+        window->HidDataClick(); // the traffic window lists what passes
         window->rzbMenuLink->click();
         TfmLockPassWord* prompt = window->fmLockPassWord;
         ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }, 5000));
@@ -279,6 +295,13 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         }();
         ASSERT_EQ(submits.size(), 2u);
         EXPECT_EQ(ByteVector(submits[1].begin() + 7, submits[1].begin() + 11), (ByteVector{'1', '2', '3', '4'}));
+        QStringList traffic;
+        for (int i = 0; i < fmHidData->hbHidData->count(); ++i)
+            traffic << fmHidData->hbHidData->item(i)->text();
+        const QString all = traffic.join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QStringLiteral("** ** ** **"))) << qPrintable(all.left(400));
+        EXPECT_FALSE(all.contains(QStringLiteral("31 32 33 34")));
+        EXPECT_FALSE(all.contains(QStringLiteral("39 39 39 39")));
     }
 }
 
@@ -375,15 +398,8 @@ TEST_F(PresetsTest, BadPresetFilesAreRefusedBeforeAnythingIsSent)
     };
     const std::vector<std::uint8_t> before(Image(), Image() + img::kSize);
     sim->ClearRequests();
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
-        WriteAll(Path(name), bytes);
-        shows.clear();
-        nextPath = Path(name);
-        window->Open->trigger();
-        ASSERT_EQ(shows.size(), 1u);
-        EXPECT_EQ(shows[0].message, QStringLiteral("Open File Error !!"));
-    }
+    for (const auto& [name, bytes] : files)
+        ExpectRefused(name, bytes, window->Open, QStringLiteral("Open File Error !!"));
     waitUntil([] { return false; }, 50); // time for a frame to arrive, were one sent
     EXPECT_TRUE(Codes().empty()) << "not even the begin command";
     EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()));
@@ -460,13 +476,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
     ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }, 3000));
     sim->ClearRequests();
     for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
-        WriteAll(Path(name), bytes);
-        shows.clear();
-        nextPath = Path(name);
-        window->Download->trigger();
-        ASSERT_EQ(shows.size(), 1u);
-        EXPECT_EQ(shows[0].message, QStringLiteral("Download File Error !!"));
+        ExpectRefused(name, bytes, window->Download, QStringLiteral("Download File Error !!"));
         EXPECT_TRUE(window->isEnabled());
     }
     EXPECT_TRUE(Codes().empty());
@@ -539,4 +549,38 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
         window.reset(); // before its links' clock
     }
+}
+
+TEST_F(PresetsTest, StrayAndShortRepliesChangeNothing)
+{
+    ConnectOver(Transport::Tcp);
+    window->tmInLevelDet->stop();
+    const std::vector<std::uint8_t> image(Image(), Image() + img::kSize);
+    const auto staging = window->UnitControl().DumpStaging();
+    const auto stored = window->UnitControl().PresetSlots();
+    sim->ClearRequests();
+    const SimReply replies[] = {
+        {0x24, [] { ByteVector p(51, 0xAA); p[0] = 61; return p; }()},
+        {0x24, [] { ByteVector p(51, 0xAA); p[0] = 200; return p; }()},
+        {0x24, {}},
+        {0x28, [] { ByteVector p(51, 0xAA); p[0] = 61; return p; }()},
+        {0x28, {60}},
+        {0x29, {}},
+        {0x29, {3, 'S', 'h', 'o', 'r', 't'}},
+        {0x6C, ByteVector(47, 0xAA)},
+        {0x22, ByteVector(19, 0xFF)},
+        {0x14, {}},
+        {0xB0, {10, 0, 0}},
+        {0x25, {}},
+        {0x19, ByteVector(18, 0xAA)},
+    };
+    for (const SimReply& r : replies)
+        window->WMLinkFrame(SimUnit::PackReply(1, r));
+    waitUntil([] { return false; }, 50); // time for a frame to arrive, were one sent
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()));
+    EXPECT_TRUE(window->UnitControl().DumpStaging() == staging);
+    EXPECT_TRUE(window->UnitControl().PresetSlots() == stored);
+    EXPECT_EQ(window->fmRecallPreset->PresetName(4), Name14("Preset 4"));
+    EXPECT_TRUE(Online());
 }

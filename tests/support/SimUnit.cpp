@@ -568,12 +568,6 @@ void SimUnit::SetSerialBaud(int baud)
     m_serialBaud = baud;
 }
 
-std::int64_t SimUnit::SerialWireBytes() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_serialWireBytes;
-}
-
 void SimUnit::DropAt(std::uint8_t code, int occurrence)
 {
     std::lock_guard lock(m_mutex);
@@ -616,7 +610,6 @@ void SimUnit::ClearRequests()
 {
     std::lock_guard lock(m_mutex);
     m_requests.clear();
-    m_serialWireBytes = 0;
 }
 
 std::int64_t SimUnit::LastServiceUs() const
@@ -687,7 +680,6 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     if (via == Via::Pty) {
         std::lock_guard lock(m_mutex);
         const std::int64_t bytes = std::int64_t(frame.size() + all.size());
-        m_serialWireBytes += bytes;
         if (m_serialBaud > 0) {
             // Request and reply one after the other on a wire of this speed.
             wireDueUs = std::max(readUs, m_serialWireFreeUs) + bytes * 10 * 1000000 / m_serialBaud;

@@ -79,9 +79,6 @@ public:
     // Serial side only: replies come as late as a wire of this speed would
     // carry the request and the reply (10 bits a byte); 0 = at once.
     void SetSerialBaud(int baud);
-    // Bytes that passed on the serial side both ways since the last
-    // ClearRequests.
-    std::int64_t SerialWireBytes() const;
 
     struct Request
     {
@@ -155,7 +152,6 @@ private:
     std::array<std::uint8_t, kDumpSize + 50> m_dumpOut{}; // the dump being read by 0x28
     // Serial pacing, under m_mutex.
     int m_serialBaud = 0;
-    std::int64_t m_serialWireBytes = 0;
     std::int64_t m_serialWireFreeUs = 0;
 
     mutable std::mutex m_mutex;
