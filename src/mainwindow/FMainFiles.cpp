@@ -65,6 +65,10 @@ PresetNameSink& TfmMain::PresetNames()
 
 void TfmMain::StorePreset(int slotIndex, const QByteArray& name14)
 {
+    // The store list shows the new name either way; offline nothing was
+    // stored, and the user is told so.
+    if (!FTransfer->RequireLink())
+        return;
     FTransfer->StorePreset(slotIndex, std::string_view(name14.constData(), std::size_t(name14.size())));
 }
 

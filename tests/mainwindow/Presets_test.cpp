@@ -584,3 +584,32 @@ TEST_F(PresetsTest, StrayAndShortRepliesChangeNothing)
     EXPECT_EQ(window->fmRecallPreset->PresetName(4), Name14("Preset 4"));
     EXPECT_TRUE(Online());
 }
+
+TEST_F(PresetsTest, FactoryDefaultOverUsbRestartsTheUnitAndGoesOffline)
+{
+    ConnectOver(Transport::Usb);
+    // The chain's closing poll has been acknowledged once the meter poll
+    // goes out: no acknowledgement of another request is on its way.
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x43) > 0; }, 3000));
+    window->Transfer().StartFactoryDefault();
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    EXPECT_EQ(sim->GetState().factoryResets, 1);
+    EXPECT_FALSE(window->HasHidDevice()) << "the devices were let go";
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    EXPECT_FALSE(Online());
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+}
+
+TEST_F(PresetsTest, StoringOfflineSaysConnectFirst)
+{
+    Start(RealLinks());
+    answerWith = modal::kLeaveOpen;
+    window->StorePresetItem->trigger();
+    window->fmStorePreset->SelectRow(2);
+    window->fmStoreName->edName->setText(QStringLiteral("Offline"));
+    shows.clear();
+    window->fmStoreName->btnOK->click();
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows.back().message, QStringLiteral("You Must Connect First !!"));
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+}
