@@ -7,6 +7,7 @@
 #include "dialogs/FNetWorkScan.h"
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ModalSeam.h"
+#include "support/LoopbackOptions.h"
 #include "support/SimHidBackend.h"
 #include "support/SimUnit.h"
 
@@ -31,32 +32,26 @@ std::int64_t NowUs()
 struct ChainRun {
     double chainUs = 0;   // first request of the chain to its end on the GUI thread
     double wireUs = 0;    // the chain's bytes on a 115200-baud wire
-    double unitUs = 0;    // what the unit's pacing adds beyond the wire (none expected)
+    double unitLateUs = 0;   // the unit's replies written after they were due
+    double editorUs = 0;     // reply written to the next request read, summed
     int exchanges = 0;
     bool ok = false;
 };
 
 constexpr int kBaud = 115200;
 
-ChainRun RunChain(bool serial)
+ChainRun RunChain(bool serial, bool paced = true)
 {
     ChainRun run;
     SimUnit sim;
     sim.AnswerAsTolven88();
     sim.SetState(SimUnit::SampleState(1));
-    TMainOptions options;
-    options.autoConnect = false;
-    options.net.udpPort = 0;
-    options.net.multicastGroup = QHostAddress(QStringLiteral("127.0.0.1"));
-    options.net.discoveryPort = 9;
-    options.net.broadcastOverride = QStringLiteral("127.0.0.1");
-    options.net.discoveryTextPort = 9;
+    TMainOptions options = testsupport::LoopbackOptions();
     options.hid = std::make_shared<testsupport::SimHidBackend>();
     QString ptyPath;
     if (serial) {
         ptyPath = QString::fromStdString(sim.OpenPty());
-        sim.SetSerialBaud(kBaud);
-        options.net.tcpPort = 9;
+        sim.SetSerialBaud(paced ? kBaud : 0);
     } else {
         sim.ListenTcp(0);
         options.net.tcpPort = sim.TcpPort();
@@ -86,6 +81,7 @@ ChainRun RunChain(bool serial)
 
         std::int64_t startUs = -1;
         std::int64_t wireBytes = 0;
+        std::int64_t previousReplyUs = -1;
         for (const auto& r : sim.Requests()) {
             const std::uint8_t code = r.frame[5];
             if (code == 0x22)
@@ -93,6 +89,10 @@ ChainRun RunChain(bool serial)
             if (startUs < 0 || r.atUs > endUs || code == 0x42 || code == 0x43 || code == 0x12)
                 continue;
             wireBytes += std::int64_t(r.frame.size() + r.replyBytes);
+            if (previousReplyUs >= 0)
+                run.editorUs += double(r.atUs - previousReplyUs);
+            run.unitLateUs += double(r.repliedUs - r.dueUs);
+            previousReplyUs = r.repliedUs;
             ++run.exchanges;
         }
         run.chainUs = double(endUs - startUs);
@@ -102,12 +102,12 @@ ChainRun RunChain(bool serial)
     return run;
 }
 
-void Report(benchmark::State& state, bool serial)
+void Report(benchmark::State& state, bool serial, bool paced = true)
 {
-    double chain = 0, wire = 0;
+    double chain = 0, wire = 0, late = 0, editor = 0;
     int exchanges = 0, runs = 0;
     for (auto _ : state) {
-        const ChainRun run = RunChain(serial);
+        const ChainRun run = RunChain(serial, paced);
         if (!run.ok) {
             state.SkipWithError("the loading chain did not end");
             return;
@@ -115,12 +115,18 @@ void Report(benchmark::State& state, bool serial)
         state.SetIterationTime(run.chainUs / 1e6);
         chain += run.chainUs;
         wire += run.wireUs;
+        late += run.unitLateUs;
+        editor += run.editorUs;
         exchanges = run.exchanges;
         ++runs;
     }
     state.counters["exchanges"] = exchanges;
     state.counters["chain_ms"] = chain / runs / 1000.0;
-    if (serial) {
+    // Reply written by the unit to the next request read by it: the editor's
+    // turn-around with both ends' wake-ups; and how late the unit wrote.
+    state.counters["turnaround_us"] = editor / runs / exchanges;
+    state.counters["unit_late_us"] = late / runs / exchanges;
+    if (serial && paced) {
         state.counters["wire_ms"] = wire / runs / 1000.0;
         state.counters["ratio_to_wire"] = chain / wire;
     } else {
@@ -130,8 +136,11 @@ void Report(benchmark::State& state, bool serial)
 
 void BM_LoadingChainSerial115200(benchmark::State& state) { Report(state, true); }
 void BM_LoadingChainLoopbackTcp(benchmark::State& state) { Report(state, false); }
+// The same pty with the unit answering at once: the editor's own time per exchange.
+void BM_LoadingChainSerialUnpaced(benchmark::State& state) { Report(state, true, false); }
 
 BENCHMARK(BM_LoadingChainSerial115200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadingChainSerialUnpaced)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadingChainLoopbackTcp)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -454,8 +454,9 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
         const auto& a = state.presets[std::size_t(k)];
         const auto& b = cloned.presets[std::size_t(k)];
         EXPECT_EQ(a.stored, b.stored);
-        if (a.stored)
+        if (a.stored) {
             EXPECT_TRUE(std::equal(a.dump.begin(), a.dump.begin() + 3014, b.dump.begin()));
+        }
     }
     EXPECT_TRUE(std::equal(state.deviceInfo.begin() + 1, state.deviceInfo.end(), cloned.deviceInfo.begin() + 1));
 }

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -45,6 +46,8 @@ struct SimUnit::Output
     std::int64_t dueUs;
     Via via;
     ByteVector bytes;
+    std::size_t request = SIZE_MAX; // index in m_requests of the request answered
+    std::int64_t requestUs = 0;
 };
 
 // The in-process USB unit: output reports go to the simulated unit's thread,
@@ -130,7 +133,11 @@ SimUnit::SimUnit()
         const std::string name = "Preset " + std::to_string(k + 1);
         std::copy(name.begin(), name.end(), m_state.presets[std::size_t(k)].dump.begin() + 2);
     }
-    m_thread = std::thread([this] { Loop(); });
+    m_thread = std::thread([this] {
+        // Paced replies leave on time, not up to the default 50 us late.
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        Loop();
+    });
 }
 
 SimUnit::~SimUnit()
@@ -694,13 +701,16 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
         Emit(via, all);
         std::lock_guard lock(m_mutex);
         m_lastServiceUs = NowUs() - readUs;
+        if (index < m_requests.size() && m_requests[index].atUs == readUs)
+            m_requests[index].repliedUs = m_requests[index].dueUs = NowUs();
         return;
     }
     const std::size_t step = (all.size() + std::size_t(parts) - 1) / std::size_t(parts);
     std::lock_guard lock(m_mutex);
     for (std::size_t at = 0, k = 0; at < all.size(); at += step, ++k) {
         const auto end = all.begin() + std::ptrdiff_t(std::min(all.size(), at + step));
-        m_outputs.push_back({startUs + std::int64_t(k) * 2000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end)});
+        m_outputs.push_back(
+            {startUs + std::int64_t(k) * 2000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end), index, readUs});
     }
 }
 
@@ -806,8 +816,14 @@ void SimUnit::Loop()
             m_outputs.erase(split, m_outputs.end());
         }
         std::stable_sort(due.begin(), due.end(), [](const Output& a, const Output& b) { return a.dueUs < b.dueUs; });
-        for (const Output& o : due)
+        for (const Output& o : due) {
             Emit(o.via, o.bytes);
+            std::lock_guard lock(m_mutex);
+            if (o.request < m_requests.size() && m_requests[o.request].atUs == o.requestUs) {
+                m_requests[o.request].repliedUs = NowUs();
+                m_requests[o.request].dueUs = o.dueUs;
+            }
+        }
         if (!due.empty())
             continue;
 

@@ -86,6 +86,8 @@ public:
         Via via;
         ByteVector frame;
         std::size_t replyBytes = 0; // bytes of the answer, 0 when none
+        std::int64_t dueUs = 0;     // when the answer was due (paced: its wire time)
+        std::int64_t repliedUs = 0; // when it was written
     };
 
     SimUnit();
