@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -34,6 +35,7 @@ struct ChainRun {
     double wireUs = 0;    // the chain's bytes on a 115200-baud wire
     double unitLateUs = 0;   // the unit's replies written after they were due
     double editorUs = 0;     // reply written to the next request read, summed
+    double editorMaxUs = 0;  // the longest of those
     int exchanges = 0;
     bool ok = false;
 };
@@ -89,8 +91,10 @@ ChainRun RunChain(bool serial, bool paced = true)
             if (startUs < 0 || r.atUs > endUs || code == 0x42 || code == 0x43 || code == 0x12)
                 continue;
             wireBytes += std::int64_t(r.frame.size() + r.replyBytes);
-            if (previousReplyUs >= 0)
+            if (previousReplyUs >= 0) {
                 run.editorUs += double(r.atUs - previousReplyUs);
+                run.editorMaxUs = std::max(run.editorMaxUs, double(r.atUs - previousReplyUs));
+            }
             run.unitLateUs += double(r.repliedUs - r.dueUs);
             previousReplyUs = r.repliedUs;
             ++run.exchanges;
@@ -104,7 +108,7 @@ ChainRun RunChain(bool serial, bool paced = true)
 
 void Report(benchmark::State& state, bool serial, bool paced = true)
 {
-    double chain = 0, wire = 0, late = 0, editor = 0;
+    double chain = 0, wire = 0, late = 0, editor = 0, editorMax = 0;
     int exchanges = 0, runs = 0;
     for (auto _ : state) {
         const ChainRun run = RunChain(serial, paced);
@@ -117,6 +121,7 @@ void Report(benchmark::State& state, bool serial, bool paced = true)
         wire += run.wireUs;
         late += run.unitLateUs;
         editor += run.editorUs;
+        editorMax = std::max(editorMax, run.editorMaxUs);
         exchanges = run.exchanges;
         ++runs;
     }
@@ -126,9 +131,13 @@ void Report(benchmark::State& state, bool serial, bool paced = true)
     // turn-around with both ends' wake-ups; and how late the unit wrote.
     state.counters["turnaround_us"] = editor / runs / exchanges;
     state.counters["unit_late_us"] = late / runs / exchanges;
+    state.counters["turnaround_max_ms"] = editorMax / 1000.0;
     if (serial && paced) {
         state.counters["wire_ms"] = wire / runs / 1000.0;
         state.counters["ratio_to_wire"] = chain / wire;
+        // The simulated unit's own lateness (its thread woken late on a busy
+        // machine) is no time of the editor's.
+        state.counters["ratio_editor"] = (chain - late) / wire;
     } else {
         state.counters["us_per_exchange"] = chain / runs / exchanges;
     }
