@@ -9,6 +9,7 @@
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FProcess.h"
+#include "dialogs/FStorePreset.h"
 #include "mainwindow/LanguageTable.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
@@ -63,6 +64,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     new TfmNetworkSetup(this);
     new TfmIdSelect(this);
     fmLockPassWord = new TfmLockPassWord(*this, this);
+    CreatePresetDialogs();
 
     FUnitId = 0;
     SetUnitId(1);
@@ -104,6 +106,13 @@ TfmMain::~TfmMain()
             link->reset();
         }
     }
+    // The lists hand the name dialog back to this window as they go, so
+    // they go before it.
+    FPresetNames.reset();
+    delete fmStorePreset;
+    fmStorePreset = nullptr;
+    delete fmRecallPreset;
+    fmRecallPreset = nullptr;
     if (fmMain == this)
         fmMain = nullptr;
 }
@@ -124,6 +133,7 @@ void TfmMain::CreateControls()
 {
     auto* fileMenu = menuBar()->addMenu(QStringLiteral("File"));
     fileMenu->setObjectName(QStringLiteral("File"));
+    CreateFileMenu(fileMenu);
     QAction* exitAction = fileMenu->addAction(QStringLiteral("Exit"));
     exitAction->setObjectName(QStringLiteral("Exit"));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -30,6 +31,12 @@ class HidBackend;
 class HidDevice;
 class THidController;
 class TfmLockPassWord;
+class TfmLockSetup;
+class TfmRecallPreset;
+class TfmStoreName;
+class TfmStorePreset;
+class PresetListNames;
+class PresetNameSink;
 class LUnitControl;
 class PresetTransfer;
 class PresetTransferHost;
@@ -56,11 +63,17 @@ struct TMainOptions {
     Clock* linkClock = nullptr;       // the links' clock; empty: the steady clock
     int keepAliveMs = 0;              // 0: the links' own 2000 ms
     int hidPollMs = 0;                // 0: the controller's own re-enumeration interval
+    int loadPauseMs = -1;             // pause after the preset-file begin command; <0: 1000 ms
+    int uploadSaveMs = -1;            // tmUpload and the pause after it; <0: 300 ms
 };
 
 // The editor's hub: the block-diagram window that owns the parameter model,
 // the response plots and the open link.
-class TfmMain : public QMainWindow, public LinkOwner, public LockDialogHost, public UnitControlHost
+class TfmMain : public QMainWindow,
+                public LinkOwner,
+                public LockDialogHost,
+                public PresetDialogHost,
+                public UnitControlHost
 {
     Q_OBJECT
 
@@ -194,6 +207,35 @@ public:
 
     // The unlock prompt of a locked unit.
     TfmLockPassWord* fmLockPassWord = nullptr;
+    TfmLockSetup* fmLockSetup = nullptr;
+
+    // Preset lists and the name dialog over them, made once.
+    TfmStorePreset* fmStorePreset = nullptr;
+    TfmRecallPreset* fmRecallPreset = nullptr;
+    TfmStoreName* fmStoreName = nullptr;
+    // What the preset dialogs ask of this window.
+    void StorePreset(int slotIndex, const QByteArray& name14) override;
+    void RecallPreset(int presetNumber) override;
+
+    // File menu
+    QAction* Open = nullptr;
+    QAction* Save = nullptr;
+    QAction* Upload = nullptr;
+    QAction* Download = nullptr;
+    QAction* StorePresetItem = nullptr;
+    QAction* RecallPresetItem = nullptr;
+    QAction* LockSetup = nullptr;
+    QTimer* tmUpload = nullptr;
+    void OpenClick();
+    void SaveClick();
+    void UploadClick();
+    void DownloadClick();
+    void StorePresetClick();
+    void RecallPresetClick();
+    void LockSetupClick();
+    // Names the unit reported for the preset lists.
+    PresetNameSink& PresetNames();
+    const TMainOptions& MainOptions() const { return FOptions; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -203,6 +245,9 @@ private:
     void CreateNetwork();
     void CreateUsb();
     void CreateTransfer();
+    void CreatePresetDialogs();
+    void CreateFileMenu(QMenu* fileMenu);
+    void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload);
     void SetProgramCaption();
 
@@ -249,6 +294,7 @@ private:
     std::unique_ptr<LUnitControl> FUnitControl;
     std::unique_ptr<PresetTransferHost> FTransferHost;
     std::unique_ptr<PresetTransfer> FTransfer;
+    std::unique_ptr<PresetListNames> FPresetNames;
 
     std::unique_ptr<TLinkPort> FUsbLink;
     std::unique_ptr<TLinkPort> FCommLink;

@@ -247,6 +247,8 @@ void TfmMain::GoOffline()
             ClientSocket->abort();
         FPendingTcp.clear();
     }
+    // No step left pending by the lost link may continue on a new one.
+    FTransfer->Reset();
     if (fmNetwork == nullptr || !fmNetwork->LastAttemptSucceeded())
         return;
 
@@ -271,8 +273,6 @@ void TfmMain::GoOffline()
     FDanteRefreshPending = true;
     StopMipsFlash();
     FMipsFlashCount = 0;
-    // No step left pending by the lost link may continue on a new one.
-    FTransfer->Reset();
 }
 
 // The link may be the one whose reply is being handled, so it is closed now

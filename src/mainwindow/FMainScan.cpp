@@ -1,6 +1,8 @@
 // The connect attempts that the scan dialog starts, one per candidate.
 #include "mainwindow/FMain.h"
 
+#include "model/PresetTransfer.h"
+
 #include "dialogs/FNetWorkScan.h"
 #include "model/McsCommands.h"
 
@@ -47,6 +49,8 @@ void TfmMain::SendHandshake(int timeoutMs)
     SetLinkTimeout(timeoutMs);
     SetLinkRetryLimit(3);
     FHandshaking = true;
+    // A new connection starts with no step of an earlier one pending.
+    FTransfer->Reset();
     SendCmd(CM_MCS_CMD(GetUnitId(), mcs::MCS_CONNECT), true);
 }
 

@@ -24,8 +24,14 @@ class TMainTransferHost final : public PresetTransferHost
 public:
     explicit TMainTransferHost(TfmMain& window) : m_w(window) {}
 
-    void SetRecallPresetName(int, const std::string&) override {}
-    void SetStorePresetName(int, const std::string&) override {}
+    void SetRecallPresetName(int line, const std::string& name14) override
+    {
+        m_w.PresetNames().SetRecallPresetName(line, name14);
+    }
+    void SetStorePresetName(int line, const std::string& name14) override
+    {
+        m_w.PresetNames().SetStorePresetName(line, name14);
+    }
 
     void SendCmd(const LCmd& cmd, bool append) override { m_w.SendCmd(cmd, append); }
     std::uint8_t GetUnitId() const override { return m_w.GetUnitId(); }
@@ -80,8 +86,7 @@ public:
     }
     void StartDisconnect() override { m_w.StartDisconnect(); }
     void ReleaseHidDevices() override { m_w.ReleaseHidDevices(); }
-    // Saving a unit file comes with the file menu.
-    void StartUploadSave() override {}
+    void StartUploadSave() override { m_w.tmUpload->start(); }
     void SetMainWindowEnabled(bool on) override
     {
         m_w.setEnabled(on);
@@ -90,6 +95,8 @@ public:
     }
     void StartLoadPause(int ms) override
     {
+        if (m_w.MainOptions().loadPauseMs >= 0)
+            ms = m_w.MainOptions().loadPauseMs;
         QTimer::singleShot(ms, &m_w, [w = &m_w] { w->Transfer().ContinuePresetLoad(); });
     }
     // The band editors come with the main window's pages.

@@ -13,6 +13,10 @@ struct Entry {
 const Entry kEntries[] = {
     {nullptr, "//---------------------- Menu ------------------------", nullptr},
     {"SID_FILE", "File", "文件"},
+    {"SID_OPEN", "Open", "打开"},
+    {"SID_SAVE", "Save", "保存"},
+    {"SID_UPLOAD", "Upload", "上传"},
+    {"SID_DOWNLOAD", "Download", "下载"},
     {"SID_DISCONNECT", "Disconnect", "断开"},
     {"SID_CONNECT", "Connect", "连接"},
     {"SID_SET_ID", "Setting ID", "设置ID"},
@@ -30,6 +34,7 @@ const Entry kEntries[] = {
     {"SID_INFO_ERROR_UNIT", "Unit's Type Error !!", "设备型号错误 !!"},
     {"SID_INFO_ERROR_VERSION", "Unit's Version Error !!", "设备版本错误 !!"},
     {"SID_INFO_ERROR_DOWNLAOD", "Download File Error !!", "下载文件错误 !!"},
+    {"SID_INFO_ERROR_SAVE", "Save File Error !!", "保存文件错误 !!"},
     {"SID_ID_NUMBER_ERROR", "ID Setting Error", "ID设置错误"},
     {"SID_PROCESS", "Process", "进度"},
     {"SID_UPLOAD_PRESET", "Upload preset now , please wait...", "正在上传预设，请稍候..."},
@@ -55,6 +60,16 @@ const Entry kEntries[] = {
     {"SID_IP_NUMBER", "Number :", "号码 :"},
     {"SID_EXIT_OK", "OK", "确定"},
     {"SID_EXIT_CANCEL", "Cancel", "取消"},
+    {"SID_SAVE_PRESET", "Store Preset", "保存预设"},
+    {"SID_RECALL_PRESET", "Recall Preset", "调用预设"},
+    {"SID_NUMBER", "  Number", "  编号"},
+    {"SID_NAME", "    Name", "    名称"},
+    {"SID_PST_NAME", "Name", "名称"},
+    {"SID_CANCEL", "Cancel", "取消"},
+    {"SID_LOCK_TITLE", "Lock Setting", "锁定设置"},
+    {"SID_LOCK_PASSWORD", "Lock Password", "锁定密码"},
+    {"SID_UNLOCK_TITLE", "UnLock Setting", "解锁设置"},
+    {"SID_UNLOCK_PASSWORD", "UnLock Password", "解锁密码"},
 };
 
 QStringList Build(bool simplified)

@@ -213,6 +213,10 @@ void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool 
 
 void PresetTransfer::OnAck()
 {
+    // The unlock prompt waits for its timer, not for an acknowledgement: the
+    // keep-alive's answer must not take it away.
+    if (m_ackState == kAckLockPrompt)
+        return;
     const int state = m_ackState;
     m_ackState = kAckNone;
     switch (state) {

@@ -8,6 +8,7 @@
 #include "dialogs/FNetworkSetup.h"
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ModalSeam.h"
+#include "support/LoopbackOptions.h"
 #include "support/SimHidBackend.h"
 #include "support/SimUnit.h"
 #include "support/TestWait.h"
@@ -163,14 +164,7 @@ protected:
 
     TMainOptions Options()
     {
-        TMainOptions options;
-        options.autoConnect = false;
-        options.net.udpPort = 0;
-        options.net.multicastGroup = QHostAddress(QStringLiteral("127.0.0.1"));
-        options.net.discoveryPort = 9;
-        options.net.broadcastOverride = QStringLiteral("127.0.0.1");
-        options.net.discoveryTextPort = 9;
-        options.net.tcpPort = 9;
+        TMainOptions options = testsupport::LoopbackOptions();
         options.serialPorts = [this] { return ports; };
         options.hid = hid;
         options.linkFactory = [this](TLinkPort::Kind kind, const QString& path) -> std::unique_ptr<TLinkPort> {

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -45,6 +46,8 @@ struct SimUnit::Output
     std::int64_t dueUs;
     Via via;
     ByteVector bytes;
+    std::size_t request = SIZE_MAX; // index in m_requests of the request answered
+    std::int64_t requestUs = 0;
 };
 
 // The in-process USB unit: output reports go to the simulated unit's thread,
@@ -126,7 +129,15 @@ SimUnit::SimUnit()
 {
     m_handlers[0x10] = [](const LCmd&) { return std::vector<SimReply>{{0x10, {}}}; };
     m_handlers[0x12] = [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; };
-    m_thread = std::thread([this] { Loop(); });
+    for (int k = 0; k < kSlots; ++k) {
+        const std::string name = "Preset " + std::to_string(k + 1);
+        std::copy(name.begin(), name.end(), m_state.presets[std::size_t(k)].dump.begin() + 2);
+    }
+    m_thread = std::thread([this] {
+        // Paced replies leave on time, not up to the default 50 us late.
+        ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        Loop();
+    });
 }
 
 SimUnit::~SimUnit()
@@ -289,34 +300,14 @@ void SimUnit::SetHandler(std::uint8_t code, Handler handler)
 
 void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFlag)
 {
+    if (lockFlag != 0) {
+        std::lock_guard lock(m_stateMutex);
+        m_state.locked = true;
+    }
     const ByteVector text(identity.begin(), identity.end());
     SetHandler(0x13, [text](const LCmd&) { return std::vector<SimReply>{{0x13, text}}; });
-    SetHandler(0x2C, [lockFlag](const LCmd&) {
-        return std::vector<SimReply>{{0x2C, {0x00, 0x00, 0x00, 0x00, 0x00, lockFlag}}};
-    });
-    // Any password opens the lock.
-    SetHandler(0x2D, [](const LCmd&) { return std::vector<SimReply>{{0x2D, {0x00, 0x01}}}; });
-    SetHandler(0x22, [](const LCmd&) { return std::vector<SimReply>{{0x22, ByteVector(20, 0x00)}}; });
-    // The rest of the loading chain: preset F00, the unit's address, preset
-    // names, group records and the 61 blocks of the 3030-byte dump (zeros).
-    SetHandler(0x14, [](const LCmd&) { return std::vector<SimReply>{{0x14, {0x00}}}; });
-    SetHandler(0xB0, [](const LCmd&) { return std::vector<SimReply>{{0xB0, {169, 254, 67, 10}}}; });
-    SetHandler(0x29, [](const LCmd& request) {
-        const std::uint8_t slot = request.GetPayload().empty() ? 0 : request.GetPayload()[0];
-        ByteVector name{slot};
-        const std::string text = "Preset " + std::to_string(slot + 1);
-        name.insert(name.end(), text.begin(), text.end());
-        name.resize(1 + 14, ' ');
-        return std::vector<SimReply>{{0x29, name}};
-    });
-    SetHandler(0x6C, [](const LCmd&) { return std::vector<SimReply>{{0x6C, ByteVector(48, 0x00)}}; });
-    SetHandler(0x27, [](const LCmd& request) {
-        constexpr int kDump = 3030;
-        const int block = request.GetPayload().empty() ? 0 : request.GetPayload()[0];
-        ByteVector data{std::uint8_t(block)};
-        data.resize(1 + std::size_t(std::clamp(kDump - 50 * block, 0, 50)), 0x00);
-        return std::vector<SimReply>{{0x24, data}};
-    });
+    AnswerTheLoadingChain();
+    AnswerPresetsAndFiles();
     // Level meters: nothing to show.
     SetHandler(0x42, [](const LCmd&) { return std::vector<SimReply>{{0x42, ByteVector(40, 0x00)}}; });
     SetHandler(0x43, [](const LCmd&) { return std::vector<SimReply>{{0x43, ByteVector(30, 0x00)}}; });
@@ -329,6 +320,272 @@ void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFla
             SetUnitId(request.GetPayload()[0]);
         return std::vector<SimReply>{{0x01, {}}};
     });
+}
+
+namespace {
+
+std::uint8_t Arg(const LCmd& request, std::size_t i)
+{
+    return i < request.GetPayload().size() ? request.GetPayload()[i] : 0;
+}
+
+std::vector<SimReply> Ack()
+{
+    return {{0x01, {}}};
+}
+
+// Block n of a dump: its index, then up to 50 bytes from 50n.
+ByteVector DumpBlock(const std::uint8_t* dump, int size, int block)
+{
+    ByteVector data{std::uint8_t(block)};
+    const int from = 50 * block;
+    const int count = std::clamp(size - from, 0, 50);
+    data.insert(data.end(), dump + std::min(from, size), dump + std::min(from, size) + count);
+    return data;
+}
+
+} // namespace
+
+// The lock, the loading chain and the level meters.
+void SimUnit::AnswerTheLoadingChain()
+{
+    SetHandler(0x2C, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x2C, {0x00, 0x00, 0x00, 0x00, 0x00, std::uint8_t(m_state.locked ? 1 : 0)}}};
+    });
+    SetHandler(0x2D, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        const std::string typed(p.begin() + std::min<std::size_t>(1, p.size()), p.end());
+        std::string wanted = m_state.password;
+        wanted.resize(4, '\0');
+        const bool ok = m_state.password.empty() || typed.substr(0, 4) == wanted;
+        if (ok)
+            m_state.locked = false;
+        return std::vector<SimReply>{{0x2D, {0x00, std::uint8_t(ok ? 1 : 0)}}};
+    });
+    SetHandler(0x2F, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        m_state.password.assign(p.begin(), p.begin() + std::min<std::size_t>(4, p.size()));
+        m_state.locked = true;
+        return Ack();
+    });
+    SetHandler(0x22, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        ByteVector flags;
+        for (const Slot& slot : m_state.presets)
+            flags.push_back(slot.stored ? 0xFF : 0x00);
+        return std::vector<SimReply>{{0x22, flags}};
+    });
+    SetHandler(0x14, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x14, {m_state.presetNumber}}};
+    });
+    SetHandler(0xB0, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0xB0, ByteVector(m_state.ip.begin(), m_state.ip.end())}};
+    });
+    // Name of slot index i: bytes 2-15 of the slot's stored dump.
+    SetHandler(0x29, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const std::uint8_t i = Arg(request, 0);
+        ByteVector name{i};
+        if (i < kSlots) {
+            const auto& dump = m_state.presets[i].dump;
+            name.insert(name.end(), dump.begin() + 2, dump.begin() + 2 + kNameSize);
+        } else {
+            name.resize(1 + kNameSize, 0);
+        }
+        return std::vector<SimReply>{{0x29, name}};
+    });
+    SetHandler(0x6C, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x6C, ByteVector(m_state.image.begin(), m_state.image.begin() + kDumpFirst)}};
+    });
+    SetHandler(0x27, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x24, DumpBlock(m_state.image.data() + kDumpFirst, kDumpSize, Arg(request, 0))}};
+    });
+}
+
+// Store, recall, factory reset, copy, the preset-file stream, upload and
+// download.
+void SimUnit::AnswerPresetsAndFiles()
+{
+    // Recall: F00 is the factory image; a user slot its stored dump, the
+    // group records staying.
+    SetHandler(0x20, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int n = Arg(request, 0);
+        if (n == 0) {
+            std::copy(m_factoryImage.begin() + kDumpFirst, m_factoryImage.end(), m_state.image.begin() + kDumpFirst);
+        } else if (n <= kSlots && m_state.presets[std::size_t(n - 1)].stored) {
+            const auto& dump = m_state.presets[std::size_t(n - 1)].dump;
+            std::copy(dump.begin(), dump.end(), m_state.image.begin() + kDumpFirst);
+        }
+        if (n <= kSlots)
+            m_state.presetNumber = std::uint8_t(n);
+        return Ack();
+    });
+    SetHandler(0x26, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        std::copy_n(p.begin(), std::min<std::size_t>(kNameSize, p.size()), m_state.image.begin() + 50);
+        return Ack();
+    });
+    SetHandler(0x21, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int n = Arg(request, 0);
+        if (n >= 1 && n <= kSlots) {
+            Slot& slot = m_state.presets[std::size_t(n - 1)];
+            std::copy(m_state.image.begin() + kDumpFirst, m_state.image.end(), slot.dump.begin());
+            slot.dump[0] = 0xFF;
+            slot.stored = true;
+            m_state.presetNumber = std::uint8_t(n);
+        }
+        return Ack();
+    });
+    SetHandler(0x23, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        m_state.image = m_factoryImage;
+        m_state.presets = {};
+        m_state.presetNumber = 0;
+        ++m_state.factoryResets;
+        return Ack();
+    });
+    SetHandler(0x04, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        ++m_state.restarts;
+        return Ack();
+    });
+    // Upload: the dump of one slot is asked for, then read block by block.
+    SetHandler(0x24, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int n = Arg(request, 0);
+        m_dumpOut.fill(0);
+        if (n >= 1 && n <= kSlots)
+            std::copy(m_state.presets[std::size_t(n - 1)].dump.begin(), m_state.presets[std::size_t(n - 1)].dump.end(),
+                      m_dumpOut.begin());
+        return Ack();
+    });
+    SetHandler(0x28, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x28, DumpBlock(m_dumpOut.data(), kDumpSize, Arg(request, 0))}};
+    });
+    SetHandler(0x19, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int address = Arg(request, 0) | Arg(request, 1) << 8;
+        const int count = Arg(request, 2);
+        ByteVector data;
+        for (int i = address; i < address + count && i < kDeviceInfoSize; ++i)
+            data.push_back(m_state.deviceInfo[std::size_t(i)]);
+        return std::vector<SimReply>{{0x19, data}};
+    });
+    SetHandler(0x1A, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        const int address = Arg(request, 0) | Arg(request, 1) << 8;
+        for (std::size_t k = 3; k < p.size() && address + int(k - 3) < kDeviceInfoSize; ++k)
+            m_state.deviceInfo[std::size_t(address) + k - 3] = p[k];
+        return Ack();
+    });
+    // Download: block b of slot s carries dump bytes 50b on; block 60 ends
+    // the slot, which then counts as stored when its marker says so.
+    SetHandler(0x25, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        const int block = Arg(request, 0);
+        const int s = Arg(request, 1);
+        if (s < kSlots && block <= 60) {
+            Slot& slot = m_state.presets[std::size_t(s)];
+            for (std::size_t k = 2; k < p.size() && 50 * block + int(k - 2) < kDumpSize; ++k)
+                slot.dump[std::size_t(50 * block) + k - 2] = p[k];
+            if (block == 60)
+                slot.stored = slot.dump[0] == 0xFF;
+        }
+        return std::vector<SimReply>{{0x25, {std::uint8_t(block)}}};
+    });
+    // Every command of a preset-file stream, the copy and the begin command
+    // are acknowledged; the end command gets its own reply.
+    for (const std::uint8_t code : {0x2A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x38, 0x3A, 0x3B, 0x3D, 0x3E, 0x47,
+                                    0x55, 0x56, 0x57, 0x5A, 0x5B, 0x5C, 0x5D, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x68})
+        SetHandler(code, [](const LCmd&) { return Ack(); });
+    SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
+}
+
+SimUnit::State SimUnit::GetState() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_state;
+}
+
+void SimUnit::SetState(const State& state)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_state = state;
+}
+
+void SimUnit::SetFactoryImage(const std::array<std::uint8_t, kImageSize>& image)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_factoryImage = image;
+}
+
+SimUnit::State SimUnit::SampleState(std::uint32_t seed)
+{
+    State state;
+    std::uint32_t x = seed * 2654435761u + 12345u;
+    auto next = [&x] {
+        x = x * 1103515245u + 12345u;
+        return std::uint8_t(x >> 16);
+    };
+    for (auto& b : state.image)
+        b = next();
+    state.image[kDumpFirst] = 0xFF;
+    state.image[kDumpFirst + 1] = 0xFF;
+    const std::string current = "Live Show";
+    std::fill_n(state.image.begin() + 50, kNameSize, ' ');
+    std::copy(current.begin(), current.end(), state.image.begin() + 50);
+    for (auto& b : state.deviceInfo)
+        b = next();
+    for (int k = 0; k < kSlots; ++k) {
+        Slot& slot = state.presets[std::size_t(k)];
+        const std::string name = "Preset " + std::to_string(k + 1);
+        std::copy(name.begin(), name.end(), slot.dump.begin() + 2);
+    }
+    for (const int k : {1, 6}) {
+        Slot& slot = state.presets[std::size_t(k)];
+        for (auto& b : slot.dump)
+            b = next();
+        slot.dump[0] = 0xFF;
+        slot.dump[1] = 0xFF;
+        const std::string name = k == 1 ? "Stage" : "Hall " + std::to_string(seed);
+        std::fill_n(slot.dump.begin() + 2, kNameSize, '\0');
+        std::copy(name.begin(), name.end(), slot.dump.begin() + 2);
+        slot.stored = true;
+    }
+    state.presetNumber = 2;
+    return state;
+}
+
+void SimUnit::SetSerialBaud(int baud)
+{
+    std::lock_guard lock(m_mutex);
+    m_serialBaud = baud;
+}
+
+void SimUnit::DropAt(std::uint8_t code, int occurrence)
+{
+    std::lock_guard lock(m_mutex);
+    m_dropCode = code;
+    m_dropCountdown = occurrence;
+}
+
+bool SimUnit::DropPending() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_dropCode >= 0;
 }
 
 void SimUnit::SetFaults(const Faults& faults)
@@ -387,9 +644,17 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     Handler handler;
     Faults faults;
     std::uint8_t id;
+    std::size_t index = 0;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back({readUs, via, frame});
+        index = m_requests.size() - 1;
+        if (frame[5] == m_dropCode && --m_dropCountdown == 0) {
+            m_dropCode = -1;
+            m_drop = true;
+            Wake();
+            return;
+        }
         const auto it = m_handlers.find(frame[5]);
         if (it != m_handlers.end())
             handler = it->second;
@@ -412,21 +677,40 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
         for (int copy = 0; copy < (faults.twice ? 2 : 1); ++copy)
             all.insert(all.end(), bytes.begin(), bytes.end());
     }
+    std::int64_t wireDueUs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        // The request is still the one recorded unless the list was cleared meanwhile.
+        if (index < m_requests.size() && m_requests[index].atUs == readUs)
+            m_requests[index].replyBytes = all.size();
+    }
+    if (via == Via::Pty) {
+        std::lock_guard lock(m_mutex);
+        const std::int64_t bytes = std::int64_t(frame.size() + all.size());
+        if (m_serialBaud > 0) {
+            // Request and reply one after the other on a wire of this speed.
+            wireDueUs = std::max(readUs, m_serialWireFreeUs) + bytes * 10 * 1000000 / m_serialBaud;
+            m_serialWireFreeUs = wireDueUs;
+        }
+    }
     if (all.empty())
         return;
     const int parts = std::clamp(faults.splitParts, 1, int(all.size()));
-    const std::int64_t startUs = NowUs() + std::int64_t(faults.delayMs) * 1000;
-    if (parts == 1 && faults.delayMs == 0) {
+    const std::int64_t startUs = std::max(NowUs(), wireDueUs) + std::int64_t(faults.delayMs) * 1000;
+    if (parts == 1 && faults.delayMs == 0 && wireDueUs == 0) {
         Emit(via, all);
         std::lock_guard lock(m_mutex);
         m_lastServiceUs = NowUs() - readUs;
+        if (index < m_requests.size() && m_requests[index].atUs == readUs)
+            m_requests[index].repliedUs = m_requests[index].dueUs = NowUs();
         return;
     }
     const std::size_t step = (all.size() + std::size_t(parts) - 1) / std::size_t(parts);
     std::lock_guard lock(m_mutex);
     for (std::size_t at = 0, k = 0; at < all.size(); at += step, ++k) {
         const auto end = all.begin() + std::ptrdiff_t(std::min(all.size(), at + step));
-        m_outputs.push_back({startUs + std::int64_t(k) * 2000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end)});
+        m_outputs.push_back(
+            {startUs + std::int64_t(k) * 2000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end), index, readUs});
     }
 }
 
@@ -532,8 +816,14 @@ void SimUnit::Loop()
             m_outputs.erase(split, m_outputs.end());
         }
         std::stable_sort(due.begin(), due.end(), [](const Output& a, const Output& b) { return a.dueUs < b.dueUs; });
-        for (const Output& o : due)
+        for (const Output& o : due) {
             Emit(o.via, o.bytes);
+            std::lock_guard lock(m_mutex);
+            if (o.request < m_requests.size() && m_requests[o.request].atUs == o.requestUs) {
+                m_requests[o.request].repliedUs = NowUs();
+                m_requests[o.request].dueUs = o.dueUs;
+            }
+        }
         if (!due.empty())
             continue;
 
@@ -552,10 +842,16 @@ void SimUnit::Loop()
                 }
             }
         }
-        int timeoutMs = -1;
-        if (nextDueUs >= 0)
-            timeoutMs = int(std::max<std::int64_t>(0, (nextDueUs - NowUs() + 999) / 1000));
-        if (::poll(fds, nfds_t(count), timeoutMs) <= 0)
+        // Microsecond time-outs, so a paced reply leaves when it is due.
+        timespec timeout{};
+        timespec* timeoutPtr = nullptr;
+        if (nextDueUs >= 0) {
+            const std::int64_t waitUs = std::max<std::int64_t>(0, nextDueUs - NowUs());
+            timeout.tv_sec = time_t(waitUs / 1000000);
+            timeout.tv_nsec = long(waitUs % 1000000) * 1000;
+            timeoutPtr = &timeout;
+        }
+        if (::ppoll(fds, nfds_t(count), timeoutPtr, nullptr) <= 0)
             continue;
         if (fds[0].revents) {
             std::uint64_t value;

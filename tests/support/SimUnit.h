@@ -3,6 +3,7 @@
 #include "link/FrameAssembler.h"
 #include "link/Lcmd.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,11 +46,48 @@ public:
         bool zeroLength = false; // a frame with length byte 0 before each reply
     };
 
+    // What the unit holds: its parameter image (group records 0-47, the
+    // live dump from 48 on), 20 user preset slots, its device information and
+    // its operation lock.
+    static constexpr int kImageSize = 3078, kDumpFirst = 48, kDumpSize = 3030, kSlots = 20, kNameSize = 14;
+    static constexpr int kDeviceInfoSize = 19;
+    struct Slot
+    {
+        bool stored = false;
+        std::array<std::uint8_t, kDumpSize> dump{}; // image layout from byte 48; byte 0 the marker 0xFF
+    };
+    struct State
+    {
+        std::array<std::uint8_t, kImageSize> image{};
+        std::array<Slot, kSlots> presets{};
+        std::array<std::uint8_t, kDeviceInfoSize> deviceInfo{};
+        std::uint8_t presetNumber = 0;
+        std::array<std::uint8_t, 4> ip{169, 254, 67, 10};
+        bool locked = false;
+        std::string password;  // empty: any password opens the lock
+        int restarts = 0;      // MCU resets taken
+        int factoryResets = 0;
+    };
+    State GetState() const;
+    void SetState(const State& state);
+    // A recognisable image and device information (seeded), two stored slots
+    // (U02, U07) and names; the image is also the factory image.
+    static State SampleState(std::uint32_t seed = 1);
+    // Image of the factory preset F00 and of a factory reset.
+    void SetFactoryImage(const std::array<std::uint8_t, kImageSize>& image);
+
+    // Serial side only: replies come as late as a wire of this speed would
+    // carry the request and the reply (10 bits a byte); 0 = at once.
+    void SetSerialBaud(int baud);
+
     struct Request
     {
         std::int64_t atUs; // steady clock
         Via via;
         ByteVector frame;
+        std::size_t replyBytes = 0; // bytes of the answer, 0 when none
+        std::int64_t dueUs = 0;     // when the answer was due (paced: its wire time)
+        std::int64_t repliedUs = 0; // when it was written
     };
 
     SimUnit();
@@ -81,6 +119,10 @@ public:
     static constexpr const char* kIdentity = "ZOLKTOLVEN88 V013 DSP 2016-06-28";
     void AnswerAsTolven88(const std::string& identity = kIdentity, std::uint8_t lockFlag = 0);
     void SetFaults(const Faults& faults);
+    // The link is cut (as DropConnections) when the given request arrives for
+    // the occurrence-th time from now on; that request gets no answer.
+    void DropAt(std::uint8_t code, int occurrence);
+    bool DropPending() const;
 
     std::vector<Request> Requests() const;
     int RequestCount() const;
@@ -103,6 +145,17 @@ private:
     void Emit(Via via, const ByteVector& bytes);
     void ReadFrom(Via via, int fd);
 
+    void AnswerTheLoadingChain();
+    void AnswerPresetsAndFiles();
+    // The unit's memory, touched by the handlers (which run unlocked).
+    mutable std::mutex m_stateMutex;
+    State m_state;
+    std::array<std::uint8_t, kImageSize> m_factoryImage{};
+    std::array<std::uint8_t, kDumpSize + 50> m_dumpOut{}; // the dump being read by 0x28
+    // Serial pacing, under m_mutex.
+    int m_serialBaud = 0;
+    std::int64_t m_serialWireFreeUs = 0;
+
     mutable std::mutex m_mutex;
     std::map<std::uint8_t, Handler> m_handlers;
     Faults m_faults;
@@ -123,6 +176,8 @@ private:
     bool m_udpPeerKnown = false;
     std::vector<std::uint8_t> m_udpPeer; // sockaddr_in bytes
     bool m_drop = false;
+    int m_dropCode = -1;
+    int m_dropCountdown = 0;
     bool m_quit = false;
     std::shared_ptr<HidUnit> m_hid;
     std::map<Via, FrameAssembler> m_assemblers;

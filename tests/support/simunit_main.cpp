@@ -1,5 +1,8 @@
 // The simulated unit as a program, for trying the editor by hand:
-//   tolven88-simunit [--identity TEXT] [--id N] [--lock] [--address A.B.C.D]
+//   tolven88-simunit [--identity TEXT] [--id N] [--lock] [--password XXXX]
+//                    [--sample] [--baud N] [--address A.B.C.D]
+// --sample: a recognisable image and two stored presets (U02, U07);
+// --baud: the serial side answers as late as a wire of that speed would.
 // listens on TCP 9761 and UDP 39030 of the unit's default address
 // 169.254.67.10 when this machine has it (else 127.0.0.1, or --address), and
 // serves a pty whose path it prints. Runs until interrupted.
@@ -17,6 +20,9 @@ int main(int argc, char** argv)
     std::string address;
     int id = 1;
     std::uint8_t lock = 0;
+    std::string password;
+    bool sample = false;
+    int baud = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--identity") == 0 && hasValue)
@@ -27,8 +33,17 @@ int main(int argc, char** argv)
             address = argv[++i];
         else if (std::strcmp(argv[i], "--lock") == 0)
             lock = 1;
+        else if (std::strcmp(argv[i], "--password") == 0 && hasValue)
+            password = argv[++i];
+        else if (std::strcmp(argv[i], "--sample") == 0)
+            sample = true;
+        else if (std::strcmp(argv[i], "--baud") == 0 && hasValue)
+            baud = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--identity TEXT] [--id N] [--lock] [--address A.B.C.D]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--identity TEXT] [--id N] [--lock] [--password XXXX] [--sample] [--baud N] "
+                         "[--address A.B.C.D]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -42,6 +57,13 @@ int main(int argc, char** argv)
     testsupport::SimUnit unit;
     unit.SetUnitId(std::uint8_t(id < 1 || id > 250 ? 1 : id));
     unit.AnswerAsTolven88(identity, lock);
+    if (sample || !password.empty()) {
+        testsupport::SimUnit::State state = sample ? testsupport::SimUnit::SampleState() : unit.GetState();
+        state.locked = lock != 0;
+        state.password = password;
+        unit.SetState(state);
+    }
+    unit.SetSerialBaud(baud);
     const std::string host = !address.empty() ? address
                            : unit.ListenTcp(9761, "169.254.67.10") ? "169.254.67.10"
                                                                     : "127.0.0.1";

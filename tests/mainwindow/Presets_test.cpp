@@ -1,0 +1,616 @@
+// Loading the unit, presets, preset and unit files and the lock, end to end
+// against the simulated unit over its real links.
+#include "MainFixture.h"
+
+#include "dialogs/FHidData.h"
+#include "dialogs/FLockPassWord.h"
+#include "dialogs/FProcess.h"
+#include "dialogs/FStoreName.h"
+#include "dialogs/FStorePreset.h"
+#include "model/Lunitcontrol.h"
+#include "model/McsCommands.h"
+#include "model/PresetFiles.h"
+#include "model/PresetTransfer.h"
+#include "platform/Clock.h"
+#include "platform/widgets/FileDialogSeam.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using testsupport::SimReply;
+using testsupport::SimUnit;
+using testsupport::waitUntil;
+
+namespace {
+
+enum class Transport { Tcp, Serial, Usb };
+
+const char* Name(Transport t)
+{
+    switch (t) {
+    case Transport::Tcp: return "TCP";
+    case Transport::Serial: return "serial";
+    case Transport::Usb: return "USB";
+    }
+    return "";
+}
+
+QByteArray Name14(const std::string& text)
+{
+    QByteArray name = QByteArray::fromStdString(text);
+    name.append(14 - name.size(), ' ');
+    return name;
+}
+
+// Records what the model sends, for the expected preset-file stream.
+class RecordingHost final : public UnitControlHost
+{
+public:
+    void SendCmd(const LCmd& cmd, bool) override { frames.push_back(cmd.Pack(LCmd::kFramed)); }
+    std::uint8_t GetUnitId() const override { return 1; }
+    bool IsUpdatingControls() const override { return false; }
+    void MarkOverviewCurveDirty(int) override {}
+    std::vector<ByteVector> frames;
+};
+
+bool IsBackground(std::uint8_t code)
+{
+    return code == mcs::MCS_GET_IN_LEVELS || code == mcs::MCS_GET_OUT_LEVELS || code == mcs::MCS_POLL;
+}
+
+} // namespace
+
+class PresetsTest : public MainFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        state = SimUnit::SampleState(1);
+        NewUnit(state);
+        filedialog::SetAnswer([this](filedialog::Kind kind, const QString& filter) {
+            fileAsks.emplace_back(kind, filter);
+            return nextPath;
+        });
+    }
+
+    void TearDown() override
+    {
+        MainFixture::TearDown();
+        sim.reset();
+        filedialog::ClearAnswer();
+    }
+
+    // A unit holding the given state; F00 is another image.
+    void NewUnit(const SimUnit::State& held)
+    {
+        window.reset();
+        sim = std::make_unique<SimUnit>();
+        sim->AnswerAsTolven88();
+        sim->SetState(held);
+        sim->SetFactoryImage(SimUnit::SampleState(9).image);
+        ports.clear();
+    }
+
+    TMainOptions RealLinks()
+    {
+        TMainOptions options = Options();
+        options.linkFactory = nullptr;
+        options.hidPollMs = 50;
+        options.loadPauseMs = 1;
+        options.uploadSaveMs = 1;
+        return options;
+    }
+
+    // Connects over the transport and waits for the loading chain's end.
+    void ConnectOver(Transport transport, TMainOptions options)
+    {
+        StartOver(transport, std::move(options));
+        window->rzbMenuLink->click();
+        WaitForLoadingChain();
+    }
+    void ConnectOver(Transport transport) { ConnectOver(transport, RealLinks()); }
+
+    // The main window, with the unit at the other end of the transport.
+    void StartOver(Transport transport, TMainOptions options)
+    {
+        switch (transport) {
+        case Transport::Tcp:
+            ASSERT_TRUE(sim->ListenTcp(0));
+            options.net.tcpPort = sim->TcpPort();
+            Start(std::move(options));
+            window->SetUnitIp({127, 0, 0, 1});
+            break;
+        case Transport::Serial: {
+            const std::string pty = sim->OpenPty();
+            ASSERT_FALSE(pty.empty());
+            ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
+            Start(std::move(options));
+            window->SetUnitIp({0, 0, 0, 0});
+            break;
+        }
+        case Transport::Usb:
+            hid->Plug("sim-hid", sim->Hid());
+            Start(std::move(options));
+            break;
+        }
+    }
+
+    void WaitForLoadingChain()
+    {
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->rzbMenuLink->isEnabled(); }, 10000));
+    }
+
+    // Codes the unit got since the last clear, without meter polls and keep-alives.
+    std::vector<ByteVector> Frames() const
+    {
+        std::vector<ByteVector> frames;
+        for (const auto& r : sim->Requests())
+            if (!IsBackground(r.frame[5]))
+                frames.push_back(r.frame);
+        return frames;
+    }
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const auto& f : Frames())
+            codes.push_back(f[5]);
+        return codes;
+    }
+
+    const std::uint8_t* Image() { return window->UnitControl().Image().Data(); }
+
+    void ExpectImageIsTheUnits(const SimUnit::State& unit)
+    {
+        EXPECT_TRUE(std::equal(unit.image.begin(), unit.image.begin() + 48, Image())) << "group records";
+        EXPECT_TRUE(std::equal(unit.image.begin() + 50, unit.image.end(), Image() + 50)) << "dump";
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    // The file, chosen through the menu entry, is refused with the message.
+    void ExpectRefused(const char* name, const QByteArray& bytes, QAction* entry, const QString& message)
+    {
+        SCOPED_TRACE(name);
+        WriteAll(Path(name), bytes);
+        shows.clear();
+        nextPath = Path(name);
+        entry->trigger();
+        ASSERT_EQ(shows.size(), 1u);
+        EXPECT_EQ(shows[0].message, message);
+    }
+
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void WriteAll(const QString& path, const QByteArray& data)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    std::unique_ptr<SimUnit> sim;
+    SimUnit::State state;
+    QTemporaryDir dir;
+    QString nextPath;
+    std::vector<std::pair<filedialog::Kind, QString>> fileAsks;
+};
+
+TEST_F(PresetsTest, LoadingChainCopiesTheUnitOverEveryTransport)
+{
+    for (const Transport transport : {Transport::Tcp, Transport::Serial, Transport::Usb}) {
+        SCOPED_TRACE(Name(transport));
+        NewUnit(state);
+        ConnectOver(transport);
+        ExpectImageIsTheUnits(state);
+        EXPECT_EQ(window->Transfer().PresetNumber(), 2);
+
+        // The names in both lists: stored slots by their names, NUL shown as blanks.
+        EXPECT_EQ(window->fmRecallPreset->PresetName(2), Name14("Stage"));
+        EXPECT_EQ(window->fmStorePreset->PresetName(1), Name14("Stage"));
+        EXPECT_EQ(window->fmRecallPreset->PresetName(7), Name14("Hall 1"));
+        EXPECT_EQ(window->fmRecallPreset->PresetName(1), Name14("Preset 1"));
+        EXPECT_EQ(window->fmStorePreset->PresetName(19), Name14("Preset 20"));
+        EXPECT_EQ(window->fmRecallPreset->PresetName(0), Name14("Default Preset")) << "F00 stays";
+
+        // The frames in the chain's order.
+        std::vector<ByteVector> expected;
+        auto add = [&](std::uint8_t code, ByteVector payload = {}) {
+            LCmd cmd(window->GetUnitId(), code);
+            cmd.SetPayload(payload);
+            expected.push_back(cmd.Pack(LCmd::kFramed));
+        };
+        for (const std::uint8_t code : {0x10, 0x13, 0x2C, 0x22, 0x14})
+            add(code);
+        if (transport == Transport::Usb)
+            add(0xB0);
+        for (std::uint8_t i = 0; i < 20; ++i)
+            add(0x29, {i});
+        add(0x6C, {0});
+        for (std::uint8_t n = 0; n <= 60; ++n)
+            add(0x27, {n});
+        const auto frames = Frames();
+        ASSERT_GE(frames.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(frames[i], expected[i]) << "frame " << i;
+        EXPECT_EQ(frames.size(), expected.size()) << "nothing else but meters and polls";
+        EXPECT_FALSE(fmProcess->isVisible());
+    }
+}
+
+TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
+{
+    state.locked = true;
+    state.password = "1234";
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "wrong, then right");
+        NewUnit(state);
+        modal::SetDialogAnswer([this](QDialog* dialog) {
+            shows.push_back({dialog->objectName(), QString(), 0, clock.elapsed()});
+            return modal::kLeaveOpen;
+        });
+        StartOver(Transport::Serial, RealLinks());
+        window->HidDataClick(); // the traffic window lists what passes
+        window->rzbMenuLink->click();
+        TfmLockPassWord* prompt = window->fmLockPassWord;
+        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }, 5000));
+        EXPECT_EQ(prompt->edName->echoMode(), QLineEdit::Password);
+        if (cancel) {
+            prompt->bnCancel->click();
+            ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+            EXPECT_EQ(sim->RequestCount(0x11), 1);
+            EXPECT_EQ(sim->RequestCount(0x22), 0);
+            EXPECT_FALSE(Online());
+            continue;
+        }
+        prompt->edName->setText(QStringLiteral("9999"));
+        prompt->btnOK->click();
+        ASSERT_TRUE(waitUntil([&] { return !messages.empty(); }, 3000));
+        EXPECT_EQ(messages.back(), QStringLiteral("Password Error!!"));
+        EXPECT_EQ(sim->RequestCount(0x22), 0) << "a refused password does not go on";
+        EXPECT_TRUE(prompt->isVisible());
+        EXPECT_TRUE(sim->GetState().locked);
+
+        prompt->edName->setText(QStringLiteral("1234"));
+        prompt->btnOK->click();
+        WaitForLoadingChain();
+        EXPECT_FALSE(prompt->isVisible());
+        ExpectImageIsTheUnits(state);
+        // The last password went out as typed; the traffic shows no password.
+        const auto submits = [&] {
+            std::vector<ByteVector> p;
+            for (const auto& r : sim->Requests())
+                if (r.frame[5] == 0x2D)
+                    p.push_back(r.frame);
+            return p;
+        }();
+        ASSERT_EQ(submits.size(), 2u);
+        EXPECT_EQ(ByteVector(submits[1].begin() + 7, submits[1].begin() + 11), (ByteVector{'1', '2', '3', '4'}));
+        QStringList traffic;
+        for (int i = 0; i < fmHidData->hbHidData->count(); ++i)
+            traffic << fmHidData->hbHidData->item(i)->text();
+        const QString all = traffic.join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QStringLiteral("** ** ** **"))) << qPrintable(all.left(400));
+        EXPECT_FALSE(all.contains(QStringLiteral("31 32 33 34")));
+        EXPECT_FALSE(all.contains(QStringLiteral("39 39 39 39")));
+    }
+}
+
+TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
+{
+    ConnectOver(Transport::Tcp);
+    sim->ClearRequests();
+
+    answerWith = modal::kLeaveOpen;
+    window->StorePresetItem->trigger();
+    ASSERT_TRUE(window->fmStorePreset->isVisible());
+    window->fmStorePreset->SelectRow(4);
+    ASSERT_TRUE(window->fmStoreName->isVisible());
+    window->fmStoreName->edName->setText(QStringLiteral("Choir"));
+    window->fmStoreName->btnOK->click();
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().presets[4].stored && sim->RequestCount(0x12) > 0; }, 3000));
+    EXPECT_EQ(Codes(), (std::vector<int>{0x26, 0x21}));
+    EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(1, "Choir         ").Pack(LCmd::kFramed));
+    EXPECT_EQ(Frames()[1][6], 5) << "slot index 4 is preset 5";
+    EXPECT_EQ(window->lbPstNum->text(), QStringLiteral("U05"));
+    EXPECT_EQ(window->lbPstName->text(), QStringLiteral("Choir"));
+    EXPECT_EQ(window->fmStorePreset->PresetName(4), Name14("Choir"));
+    EXPECT_EQ(window->fmRecallPreset->PresetName(5), Name14("Choir"));
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+    window->fmStorePreset->reject();
+
+    sim->ClearRequests();
+    window->RecallPresetItem->trigger();
+    window->fmRecallPreset->SelectRow(0);
+    EXPECT_EQ(window->fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
+    window->fmStoreName->btnOK->click();
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }, 5000));
+    std::vector<int> expected{0x20};
+    expected.insert(expected.end(), 61, 0x27);
+    EXPECT_EQ(Codes(), expected);
+    EXPECT_EQ(Frames()[0][6], 0) << "F00";
+    EXPECT_EQ(window->Transfer().PresetNumber(), 0);
+    const auto factory = SimUnit::SampleState(9).image;
+    EXPECT_TRUE(std::equal(factory.begin() + 50, factory.end(), Image() + 50));
+}
+
+TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
+{
+    ConnectOver(Transport::Tcp);
+    nextPath = Path("show.prs.bak");
+    window->Save->trigger();
+    ASSERT_EQ(fileAsks.size(), 1u);
+    EXPECT_EQ(fileAsks[0], std::make_pair(filedialog::Kind::Save, QStringLiteral("*.prs|*.prs")));
+    const QByteArray saved = ReadAll(Path("show.prs"));
+    ASSERT_EQ(saved.size(), 3030);
+    const std::vector<std::uint8_t> before(Image(), Image() + img::kSize);
+
+    // Changes made since are undone by the load.
+    window->FUpdatingControls = 1;
+    window->UnitControl().SetGain(LChannel(3), 333);
+    window->UnitControl().StorePresetName("Other name    ");
+    window->FUpdatingControls = 0;
+    ASSERT_FALSE(std::equal(before.begin() + 50, before.begin() + 3062, Image() + 50));
+
+    sim->ClearRequests();
+    nextPath = Path("show.prs");
+    window->Open->trigger();
+    EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Open, QStringLiteral("*.prs|*.prs")));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    EXPECT_TRUE(std::equal(before.begin() + 50, before.begin() + 3062, Image() + 50));
+    EXPECT_FALSE(fmProcess->isVisible());
+
+    // The stream as the model builds it, framed by the begin and end commands.
+    RecordingHost recorder;
+    LUnitControl model(&recorder);
+    const auto body = presetfile::ParsePresetFile(saved);
+    ASSERT_TRUE(body);
+    model.DecodePresetAndSend(*body);
+    std::vector<ByteVector> expected{CM_MCS_CMD(1, mcs::MCS_LOAD_BEGIN, 0).Pack(LCmd::kFramed)};
+    expected.insert(expected.end(), recorder.frames.begin(), recorder.frames.end());
+    expected.push_back(CM_MCS_CMD(1, mcs::MCS_LOAD_END).Pack(LCmd::kFramed));
+    ASSERT_EQ(expected.size(), 948u);
+    EXPECT_TRUE(Frames() == expected) << Frames().size() << " frames";
+}
+
+TEST_F(PresetsTest, BadPresetFilesAreRefusedBeforeAnythingIsSent)
+{
+    ConnectOver(Transport::Tcp);
+    nextPath = Path("good.prs");
+    window->Save->trigger();
+    const QByteArray good = ReadAll(Path("good.prs"));
+    ASSERT_EQ(good.size(), 3030);
+    QByteArray wrongHeader = good;
+    wrongHeader[15] = '#';
+    const std::pair<const char*, QByteArray> files[] = {
+        {"short.prs", good.left(3029)},
+        {"long.prs", good + "x"},
+        {"header.prs", wrongHeader},
+    };
+    const std::vector<std::uint8_t> before(Image(), Image() + img::kSize);
+    sim->ClearRequests();
+    for (const auto& [name, bytes] : files)
+        ExpectRefused(name, bytes, window->Open, QStringLiteral("Open File Error !!"));
+    waitUntil([] { return false; }, 50); // time for a frame to arrive, were one sent
+    EXPECT_TRUE(Codes().empty()) << "not even the begin command";
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()));
+}
+
+TEST_F(PresetsTest, AFailedSaveSaysSoAndLeavesTheEarlierFile)
+{
+    ConnectOver(Transport::Tcp);
+    // A directory where the file should go.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.prs")));
+    nextPath = Path("taken.prs");
+    window->Save->trigger();
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows.back().message, QStringLiteral("Save File Error !!"));
+    EXPECT_TRUE(QFileInfo(Path("taken.prs")).isDir());
+
+    // An earlier unit file stays whole when the new one cannot be written.
+    WriteAll(Path("earlier.unt"), QByteArray("earlier"));
+    EXPECT_FALSE(window->Transfer().SaveUnitFile(Path("missing/earlier.unt")));
+    EXPECT_EQ(ReadAll(Path("earlier.unt")), QByteArray("earlier"));
+}
+
+TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
+{
+    ConnectOver(Transport::Tcp);
+    sim->ClearRequests();
+    nextPath = Path("clone.unt.txt");
+    window->Upload->trigger();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }, 10000));
+    EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Save, QStringLiteral("*.unt|*.unt")));
+    const QByteArray file = ReadAll(Path("clone.unt"));
+    ASSERT_EQ(file.size(), 60555);
+    EXPECT_EQ(sim->RequestCount(0x24), 2) << "U02 and U07";
+    EXPECT_EQ(sim->RequestCount(0x28), 122);
+    EXPECT_EQ(std::uint8_t(file[35 + 3026 * 1]), 2);
+    EXPECT_EQ(std::uint8_t(file[35]), 0x64) << "U01 is empty";
+
+    // A fresh unit takes the file.
+    SimUnit::State fresh;
+    NewUnit(fresh);
+    ConnectOver(Transport::Tcp);
+    nextPath = Path("clone.unt");
+    window->Download->trigger();
+    EXPECT_FALSE(window->isEnabled()) << "disabled while the download runs";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000)) << "offline while the unit restarts";
+    EXPECT_TRUE(window->isEnabled());
+    const SimUnit::State cloned = sim->GetState();
+    EXPECT_EQ(cloned.factoryResets, 1);
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        const auto& a = state.presets[std::size_t(k)];
+        const auto& b = cloned.presets[std::size_t(k)];
+        EXPECT_EQ(a.stored, b.stored);
+        if (a.stored) {
+            EXPECT_TRUE(std::equal(a.dump.begin(), a.dump.begin() + 3014, b.dump.begin()));
+        }
+    }
+    EXPECT_TRUE(std::equal(state.deviceInfo.begin() + 1, state.deviceInfo.end(), cloned.deviceInfo.begin() + 1));
+}
+
+TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
+{
+    ConnectOver(Transport::Tcp);
+    nextPath = Path("good.unt");
+    window->Upload->trigger();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("good.unt")); }, 10000));
+    const QByteArray good = ReadAll(Path("good.unt"));
+    QByteArray badSlot = good;
+    badSlot[35 + 3026] = 21;
+    const std::pair<const char*, QByteArray> files[] = {
+        {"short.unt", good.left(60552)},
+        {"slot.unt", badSlot},
+    };
+    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }, 3000));
+    sim->ClearRequests();
+    for (const auto& [name, bytes] : files) {
+        ExpectRefused(name, bytes, window->Download, QStringLiteral("Download File Error !!"));
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t dropOn;
+        int occurrence;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"dump", 0x27, 30, [this] { window->Transfer().RecallPreset(2); }},
+        {"store", 0x21, 1, [this] { window->StorePreset(4, "Lost          "); }},
+        {"download", 0x25, 10,
+         [this] {
+             nextPath = Path("lost.unt");
+             window->Download->trigger();
+         }},
+    };
+    // A unit file to download.
+    {
+        ConnectOver(Transport::Tcp);
+        nextPath = Path("lost.unt");
+        window->Upload->trigger();
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("lost.unt")); }, 10000));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualClock linkClock;
+        NewUnit(state);
+        TMainOptions options = RealLinks();
+        options.linkClock = &linkClock;
+        answerWith = 1;
+        ConnectOver(Transport::Tcp, std::move(options));
+        sim->DropAt(c.dropOn, c.occurrence);
+        c.start();
+        // The clock moves only once the unit is gone, so no reply in flight times out.
+        ASSERT_TRUE(waitUntil([&] { return !sim->DropPending(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] {
+            linkClock.AdvanceToNextDeadline();
+            return !Online();
+        }, 10000));
+        EXPECT_FALSE(window->HasAnyLink());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+        EXPECT_EQ(window->Transfer().FileLoadState(), 0);
+        EXPECT_FALSE(window->Transfer().IsDownloading());
+
+        // Back online: the chain loads the unit as it is, and a late
+        // acknowledgement continues nothing.
+        // The scan dialog takes a new scan once it has shown the broken link.
+        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
+        window->rzbMenuLink->click();
+        WaitForLoadingChain();
+        if (HasFatalFailure()) {
+            window.reset();
+            return;
+        }
+        ExpectImageIsTheUnits(sim->GetState());
+        const int restarts = sim->GetState().restarts;
+        sim->ClearRequests();
+        window->WMLinkFrame(SimUnit::PackReply(1, {mcs::MCS_ACK, {}}));
+        window->WMLinkFrame(SimUnit::PackReply(1, {mcs::MCS_DOWNLOAD, {0}}));
+        waitUntil([] { return false; }, 50); // time for a frame to arrive, were one sent
+        EXPECT_TRUE(Codes().empty());
+        EXPECT_EQ(sim->GetState().restarts, restarts);
+        EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+        window.reset(); // before its links' clock
+    }
+}
+
+TEST_F(PresetsTest, StrayAndShortRepliesChangeNothing)
+{
+    ConnectOver(Transport::Tcp);
+    window->tmInLevelDet->stop();
+    const std::vector<std::uint8_t> image(Image(), Image() + img::kSize);
+    const auto staging = window->UnitControl().DumpStaging();
+    const auto stored = window->UnitControl().PresetSlots();
+    sim->ClearRequests();
+    const SimReply replies[] = {
+        {0x24, [] { ByteVector p(51, 0xAA); p[0] = 61; return p; }()},
+        {0x24, [] { ByteVector p(51, 0xAA); p[0] = 200; return p; }()},
+        {0x24, {}},
+        {0x28, [] { ByteVector p(51, 0xAA); p[0] = 61; return p; }()},
+        {0x28, {60}},
+        {0x29, {}},
+        {0x29, {3, 'S', 'h', 'o', 'r', 't'}},
+        {0x6C, ByteVector(47, 0xAA)},
+        {0x22, ByteVector(19, 0xFF)},
+        {0x14, {}},
+        {0xB0, {10, 0, 0}},
+        {0x25, {}},
+        {0x19, ByteVector(18, 0xAA)},
+    };
+    for (const SimReply& r : replies)
+        window->WMLinkFrame(SimUnit::PackReply(1, r));
+    waitUntil([] { return false; }, 50); // time for a frame to arrive, were one sent
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()));
+    EXPECT_TRUE(window->UnitControl().DumpStaging() == staging);
+    EXPECT_TRUE(window->UnitControl().PresetSlots() == stored);
+    EXPECT_EQ(window->fmRecallPreset->PresetName(4), Name14("Preset 4"));
+    EXPECT_TRUE(Online());
+}
+
+TEST_F(PresetsTest, FactoryDefaultOverUsbRestartsTheUnitAndGoesOffline)
+{
+    ConnectOver(Transport::Usb);
+    // The chain's closing poll has been acknowledged once the meter poll
+    // goes out: no acknowledgement of another request is on its way.
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x43) > 0; }, 3000));
+    window->Transfer().StartFactoryDefault();
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    EXPECT_EQ(sim->GetState().factoryResets, 1);
+    EXPECT_FALSE(window->HasHidDevice()) << "the devices were let go";
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    EXPECT_FALSE(Online());
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+}
+
+TEST_F(PresetsTest, StoringOfflineSaysConnectFirst)
+{
+    Start(RealLinks());
+    answerWith = modal::kLeaveOpen;
+    window->StorePresetItem->trigger();
+    window->fmStorePreset->SelectRow(2);
+    window->fmStoreName->edName->setText(QStringLiteral("Offline"));
+    shows.clear();
+    window->fmStoreName->btnOK->click();
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows.back().message, QStringLiteral("You Must Connect First !!"));
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+}
