@@ -106,7 +106,7 @@ bool LCommProc::DeliverReply(const ByteVector& frame)
 {
     PostTrafficLine(Owner(), "COM R ", frame.data(), int(frame.size()));
     const std::uint32_t roundTrip = RoundTripMs();
-    if (PortBaud() == kBaud && !HandToOwner(frame, roundTrip))
+    if (PortBaud() == kBaud && !HandToOwner(frame, roundTrip, AnsweredCommand()))
         return false;
     SendNextQueued();
     return true;

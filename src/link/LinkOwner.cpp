@@ -7,6 +7,11 @@ void LinkOwner::AddTrafficLine(const QString& /*line*/)
 {
 }
 
+void LinkOwner::WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int /*answeredCommand*/)
+{
+    WMLinkFrame(frame, roundTripMs);
+}
+
 namespace {
 constexpr std::uint8_t kPassSubmit = 0x2D;
 constexpr std::uint8_t kSetLock = 0x2F;

@@ -14,6 +14,9 @@ constexpr int WM_LINK_FRAME = 0x550;       // LinkOwner::WMLinkFrame
 constexpr int WM_LINK_ERROR = 0x551;       // LinkOwner::WMLinkError
 constexpr int WM_LINK_RS232_FRAME = 0x552; // not delivered: the owner ignores it
 
+// The answered request of a reply that arrived while no frame was in flight.
+constexpr int kNoAnsweredCommand = -1;
+
 // Error codes of WM_LINK_ERROR.
 constexpr int kLinkErrorNoReply = 0;      // unit ID: byte 3 of the unanswered frame
 constexpr int kLinkErrorPortWait = 1;     // serial port failed or hung up; the worker ended
@@ -37,6 +40,11 @@ public:
     // Close() of the link from here (or from a nested loop inside) is safe; the
     // frame reference is valid until this returns.
     virtual void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs) = 0;
+    // How the links deliver WM_LINK_FRAME: the same call, with the command
+    // code of the request the reply answers (the frame in flight when it
+    // arrived), or kNoAnsweredCommand. An acknowledgement carries no code of
+    // its own, so only this tells whose it is. By default it calls WMLinkFrame.
+    virtual void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand);
 
     // WM_LINK_ERROR (posted, GUI thread): a link error code above and its unit
     // ID argument. May arrive after the link that posted it was closed.

@@ -146,17 +146,26 @@ std::uint32_t LinkProc<Base>::RoundTripMs()
 }
 
 template <class Base>
-bool LinkProc<Base>::HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs)
+int LinkProc<Base>::AnsweredCommand()
+{
+    std::lock_guard lock(this->m_lock);
+    return m_busy ? this->PendingCommandLocked() : kNoAnsweredCommand;
+}
+
+template <class Base>
+bool LinkProc<Base>::HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand)
 {
     LinkOwner* owner = &this->Owner();
     // The call owns its copy of the frame: the owner may close the link inside.
-    return this->Handover().Run([owner, frame, roundTripMs] { owner->WMLinkFrame(frame, roundTripMs); });
+    return this->Handover().Run([owner, frame, roundTripMs, answeredCommand] {
+        owner->WMLinkReply(frame, roundTripMs, answeredCommand);
+    });
 }
 
 template <class Base>
 bool LinkProc<Base>::DeliverReply(const ByteVector& frame)
 {
-    if (!HandToOwner(frame, RoundTripMs()))
+    if (!HandToOwner(frame, RoundTripMs(), AnsweredCommand()))
         return false;
     SendNextQueued();
     return true;

@@ -17,9 +17,10 @@
 // it waits for its reply are queued, and a waiting frame of the same command
 // and target is replaced by the newer one, so a moving fader leaves one
 // pending frame. Each complete reply is handed to the owner synchronously, with
-// its round trip, and only then does the next queued frame leave. When no frame
-// was handed over for the keep-alive interval and nothing is pending, MCS_POLL
-// goes out. Public operations are for the GUI thread.
+// its round trip and the code of the frame in flight it answers, and only then
+// does the next queued frame leave. When no frame was handed over for the
+// keep-alive interval and nothing is pending, MCS_POLL goes out. Public
+// operations are for the GUI thread.
 template <class Base>
 class LinkProc : public Base
 {
@@ -75,7 +76,10 @@ protected:
     virtual int KeepAliveTimeout() const { return kKeepAliveTimeoutMs; }
 
     std::uint32_t RoundTripMs();
-    bool HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs);
+    // The code of the request a reply arriving now answers: the frame in
+    // flight, or kNoAnsweredCommand when none is.
+    int AnsweredCommand();
+    bool HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand);
     void SendNextQueued();
 
 private:

@@ -149,6 +149,14 @@ std::uint8_t LLink::PendingUnitId()
     return m_transmit[3];
 }
 
+int LLink::PendingCommandLocked() const
+{
+    constexpr int kCodeAt = 5;
+    if (m_transmitLength <= kCodeAt || m_transmit[0] != 0x10 || m_transmit[1] != 0x02)
+        return kNoAnsweredCommand;
+    return m_transmit[kCodeAt];
+}
+
 void LLink::HandReceived()
 {
     {

@@ -95,6 +95,11 @@ protected:
     std::uint8_t DropPending();
     // Byte 3 of the transmit buffer: the unit ID of the pending frame.
     std::uint8_t PendingUnitId();
+    // m_lock held: the command code of the frame in the transmit buffer, or
+    // kNoAnsweredCommand when it holds none (never written, or dropped after
+    // the retry limit). Resends write the same buffer, so their answers map
+    // to the same code.
+    int PendingCommandLocked() const;
     void HandReceived();
 
     SyncHandover& Handover() { return m_handover; }

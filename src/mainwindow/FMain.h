@@ -104,6 +104,7 @@ public:
     bool HasNetLink() const { return FNetLink != nullptr; }
     // A reply, synchronously on the GUI thread; roundTripMs is the exchange's time.
     void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs = 0) override;
+    void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand) override;
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
     void WMLinkError(int code, std::uint8_t unitId = 0) override;
     void GoOffline();
@@ -248,7 +249,8 @@ private:
     void CreatePresetDialogs();
     void CreateFileMenu(QMenu* fileMenu);
     void tmUploadTimer();
-    bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload);
+    bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
+                            int answeredCommand = kNoAnsweredCommand);
     void SetProgramCaption();
 
     // Replies

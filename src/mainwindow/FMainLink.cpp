@@ -87,7 +87,12 @@ void TfmMain::SetUnitId(int id)
         link->SetPollUnitId(static_cast<std::uint8_t>(id));
 }
 
-void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/)
+void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs)
+{
+    WMLinkReply(frame, roundTripMs, kNoAnsweredCommand);
+}
+
+void TfmMain::WMLinkReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/, int answeredCommand)
 {
     const LCmd reply(frame, LCmd::kFramed);
     if (!reply.IsValid())
@@ -127,7 +132,7 @@ void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t /*roundTripMs*/
     default:
         // The acknowledgements of setters find no pending step; the meters
         // add their replies here.
-        RouteTransferReply(code, reply.GetId(), payload);
+        RouteTransferReply(code, reply.GetId(), payload, answeredCommand);
         break;
     }
 }

@@ -136,11 +136,12 @@ void TfmMain::TakeUnitIp(const std::array<std::uint8_t, 4>& address)
 }
 
 // Replies of the loading chain, the transfers and the acknowledgement steps.
-bool TfmMain::RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload)
+bool TfmMain::RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
+                                 int answeredCommand)
 {
     const std::span<const std::uint8_t> data(payload.data(), payload.size());
     switch (code) {
-    case mcs::MCS_ACK: FTransfer->OnAck(); return true;
+    case mcs::MCS_ACK: FTransfer->OnAck(answeredCommand); return true;
     case mcs::MCS_LOAD_END: FTransfer->OnLoadEnd(); return true;
     case mcs::MCS_GET_PRESET_NUMBER: FTransfer->OnPresetNumberReply(data); return true;
     case mcs::MCS_READ_EEPROM: FTransfer->OnDeviceInfoReply(data); return true;

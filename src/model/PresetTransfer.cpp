@@ -43,6 +43,7 @@ PresetTransfer::~PresetTransfer() = default;
 void PresetTransfer::Reset()
 {
     m_ackState = kAckNone;
+    m_ackCommand = kNoAnsweredCommand;
     m_fileLoadState = 0;
     m_uploading = false;
     m_uploadPreset = 0;
@@ -62,6 +63,12 @@ void PresetTransfer::SendCode(std::uint8_t code, bool append)
 void PresetTransfer::SendCode(std::uint8_t code, std::uint8_t b1, bool append)
 {
     Send(CM_MCS_CMD(m_host.GetUnitId(), code, b1), append);
+}
+
+void PresetTransfer::SendStep(const LCmd& cmd)
+{
+    m_ackCommand = cmd.GetCommand();
+    Send(cmd, true);
 }
 
 // --- loading chain ---
@@ -152,7 +159,7 @@ void PresetTransfer::StorePreset(int slotIndex, std::string_view name14)
     const std::string name14Stored(name.begin(), name.end());
     m_host.ShowPresetLabels(QString::asprintf("U%02d", slotIndex + 1), name14Stored);
     m_host.SetLinkTimeout(kLongTimeout);
-    Send(CM_MCS_PRESETNAME(m_host.GetUnitId(), name14Stored), true);
+    SendStep(CM_MCS_PRESETNAME(m_host.GetUnitId(), name14Stored));
     m_host.ShowProgress("SID_STORE_PRESET", 2, ProgressShow::Modal);
 }
 
@@ -166,7 +173,7 @@ void PresetTransfer::RecallPreset(int presetNumber)
     m_host.ResetMeters();
     m_host.SetLinkTimeout(kLongTimeout);
     m_presetNumber = presetNumber;
-    SendCode(mcs::MCS_RECALL_PRESET, std::uint8_t(presetNumber), true);
+    SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_RECALL_PRESET, std::uint8_t(presetNumber)));
     m_host.ShowProgress("SID_LOAD_PRESET", kChainProgressMax, ProgressShow::Modal);
 }
 
@@ -179,7 +186,7 @@ void PresetTransfer::StartFactoryDefault()
     m_host.StopMipsFlash();
     m_host.ResetMeters();
     m_host.SetLinkTimeout(kLongTimeout);
-    SendCode(mcs::MCS_FACTORY_RESET, true);
+    SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_FACTORY_RESET));
 }
 
 void PresetTransfer::ReloadAfterLinkChange()
@@ -190,7 +197,7 @@ void PresetTransfer::ReloadAfterLinkChange()
     }
     m_host.StopLevelPoll();
     m_ackState = kAckReload;
-    SendCode(mcs::MCS_POLL, true);
+    SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_POLL));
 }
 
 void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool redisplay)
@@ -198,9 +205,13 @@ void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool 
     if (source == target)
         return;
     if (m_host.IsLinkUp()) {
-        if (redisplay)
+        const CM_MCS_CMD copy(m_host.GetUnitId(), mcs::MCS_COPY_CHANNEL, std::uint8_t(source), std::uint8_t(target));
+        if (redisplay) {
             m_ackState = kAckReload;
-        Send(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_COPY_CHANNEL, std::uint8_t(source), std::uint8_t(target)), true);
+            SendStep(copy);
+        } else {
+            Send(copy, true);
+        }
     }
     const int first = ch::IsInput(target) ? ch::kInputFirst : ch::kOutputFirst;
     const std::uint16_t group = m_unit.GetLinkMask(target);
@@ -211,14 +222,33 @@ void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool 
         m_host.ShowUnitImage();
 }
 
-void PresetTransfer::OnAck()
+bool PresetTransfer::AnswersPendingStep(int answeredCommand) const
+{
+    return answeredCommand == kNoAnsweredCommand || m_ackCommand == kNoAnsweredCommand ||
+           answeredCommand == m_ackCommand;
+}
+
+bool PresetTransfer::AnswersFileStream(int answeredCommand) const
+{
+    // The frames around the stream (its begin and end, the keep-alive and
+    // closing polls) are not counted as its commands.
+    return answeredCommand != mcs::MCS_POLL && answeredCommand != mcs::MCS_LOAD_BEGIN &&
+           answeredCommand != mcs::MCS_LOAD_END;
+}
+
+void PresetTransfer::OnAck(int answeredCommand)
 {
     // The unlock prompt waits for its timer, not for an acknowledgement: the
     // keep-alive's answer must not take it away.
     if (m_ackState == kAckLockPrompt)
         return;
+    // A request sent before the step (a keep-alive poll, a setter, the
+    // chain's closing poll) is acknowledged first; the step waits for its own.
+    if (m_ackState != kAckNone && !AnswersPendingStep(answeredCommand))
+        return;
     const int state = m_ackState;
     m_ackState = kAckNone;
+    m_ackCommand = kNoAnsweredCommand;
     switch (state) {
     case kAckRecall:
         m_host.SetLinkTimeout(kNormalTimeout);
@@ -226,9 +256,9 @@ void PresetTransfer::OnAck()
         break;
     case kAckStoreName:
         m_host.SetLinkTimeout(kLongTimeout);
-        SendCode(mcs::MCS_STORE_PRESET, std::uint8_t(m_presetNumber), true);
-        m_host.SetProgressPosition(1);
         m_ackState = kAckStore;
+        SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_STORE_PRESET, std::uint8_t(m_presetNumber)));
+        m_host.SetProgressPosition(1);
         break;
     case kAckStore:
         m_host.SetProgressPosition(m_host.ProgressMaximum());
@@ -249,8 +279,8 @@ void PresetTransfer::OnAck()
     case kAckDownloadReset:
         if (m_download) {
             const auto& info = m_download->deviceInfo;
-            Send(CM_MCS_WRITE_EEPROM(m_host.GetUnitId(), 1, 18, std::span(info).subspan(1, 18)), true);
             m_ackState = kAckDownloadInfo;
+            SendStep(CM_MCS_WRITE_EEPROM(m_host.GetUnitId(), 1, 18, std::span(info).subspan(1, 18)));
         }
         break;
     case kAckDownloadInfo:
@@ -261,7 +291,7 @@ void PresetTransfer::OnAck()
         SendCode(mcs::MCS_GET_PRESET_SLOTS, true);
         break;
     default:
-        if (m_fileLoadState == kFileLoading)
+        if (m_fileLoadState == kFileLoading && AnswersFileStream(answeredCommand))
             m_host.SetProgressPosition(m_host.ProgressPosition() + 1);
         break;
     }
@@ -360,7 +390,7 @@ void PresetTransfer::UploadUnitFile()
 void PresetTransfer::RequestPresetDump(int slot)
 {
     m_ackState = kAckPresetDump;
-    SendCode(mcs::MCS_GET_PRESET_DUMP, std::uint8_t(slot), true);
+    SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_GET_PRESET_DUMP, std::uint8_t(slot)));
 }
 
 void PresetTransfer::OnDeviceInfoReply(std::span<const std::uint8_t> payload)
@@ -420,7 +450,7 @@ void PresetTransfer::DownloadUnitFile(const QString& path)
     m_host.StopMipsFlash();
     m_host.SetLinkTimeout(kLongTimeout);
     m_ackState = kAckDownloadReset;
-    SendCode(mcs::MCS_FACTORY_RESET, true);
+    SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_FACTORY_RESET));
     m_host.SetMainWindowEnabled(false);
     m_host.ShowProgress("SID_DOWNLOAD_PRESET", m_download->StoredCount(), ProgressShow::Modeless);
 }

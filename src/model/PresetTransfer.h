@@ -5,6 +5,7 @@
 // and the unit-file upload and download. The main window forwards the replies
 // here and carries out what the transfer asks of it through the host.
 
+#include "link/LinkOwner.h"
 #include "model/Lunitcontrol.h"
 #include "model/PresetFiles.h"
 
@@ -115,7 +116,15 @@ public:
     void Reset();
 
     int AckState() const { return m_ackState; }
-    void SetAckState(int state) { m_ackState = state; }
+    // A step set from outside sent no request of its own: any acknowledgement
+    // answers it.
+    void SetAckState(int state)
+    {
+        m_ackState = state;
+        m_ackCommand = kNoAnsweredCommand;
+    }
+    // The command code whose acknowledgement continues the pending step.
+    int AckCommand() const { return m_ackCommand; }
     int FileLoadState() const { return m_fileLoadState; }
     // 0 = F00, 1-20 = U01-U20
     int PresetNumber() const { return m_presetNumber; }
@@ -136,7 +145,10 @@ public:
     void StartFactoryDefault();
     void ReloadAfterLinkChange();
     void CopyChannelSettings(LChannel source, LChannel target, bool redisplay = true);
-    void OnAck();
+    // An MCS_ACK; answeredCommand is the code of the request it answers
+    // (kNoAnsweredCommand when the link had none in flight). The pending step
+    // continues only on the acknowledgement of its own request.
+    void OnAck(int answeredCommand = kNoAnsweredCommand);
     void OnLoadEnd();
 
     // --- preset file ---
@@ -157,6 +169,10 @@ public:
 
 private:
     void Send(const LCmd& cmd, bool append) { m_host.SendCmd(cmd, append); }
+    // Sends (append) the request whose acknowledgement the pending step awaits.
+    void SendStep(const LCmd& cmd);
+    bool AnswersPendingStep(int answeredCommand) const;
+    bool AnswersFileStream(int answeredCommand) const;
     void SendCode(std::uint8_t code, bool append);
     void SendCode(std::uint8_t code, std::uint8_t b1, bool append);
     void RequestPresetDump(int slot);
@@ -168,6 +184,7 @@ private:
     LUnitControl& m_unit;
     PresetTransferHost& m_host;
     int m_ackState = kAckNone;
+    int m_ackCommand = kNoAnsweredCommand;
     int m_fileLoadState = 0;
     int m_presetNumber = 0;
     bool m_uploading = false;

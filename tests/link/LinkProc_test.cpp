@@ -184,6 +184,47 @@ TEST(ReplyDelivery, ReportsTheRoundTripFromTheLastHandOver)
     EXPECT_TRUE(waitUntil([&] { return f.transport->written.size() == 3; }));
 }
 
+TEST(ReplyDelivery, NamesTheRequestEachReplyAnswers)
+{
+    NetFixture f;
+    const auto answered = [&] { return f.owner.frames.back().answered; };
+    // The keep-alive poll, then the frame that waited behind it.
+    f.link.SuspendKeepAlive(false);
+    f.link.OnKeepAliveTimer();
+    f.link.SuspendKeepAlive(true);
+    ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), false));
+    f.Answer();
+    EXPECT_EQ(answered(), 0x12);
+    f.Answer();
+    EXPECT_EQ(answered(), 0x34);
+    ASSERT_TRUE(waitUntil([&] { return !f.link.IsBusy(); }));
+
+    // A resend after a time-out still answers the same request.
+    f.link.SetTimeout(10);
+    ASSERT_TRUE(f.link.SendFrame(Matrix(2), false));
+    ASSERT_TRUE(Step(f.clock));
+    f.Answer();
+    EXPECT_EQ(answered(), 0x3A);
+    ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == 4 && !f.link.IsBusy(); }));
+
+    // Nothing in flight.
+    f.link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 4; }));
+    EXPECT_EQ(answered(), kNoAnsweredCommand);
+
+    // A frame given up after the retry limit is no longer in flight.
+    f.link.SetRetryLimit(0);
+    ASSERT_TRUE(f.link.SendFrame(Gain(1, 1), false));
+    ASSERT_TRUE(waitUntil([&] {
+        Step(f.clock);
+        return !f.owner.errors.empty();
+    }));
+    const auto before = f.owner.frames.size();
+    f.link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == before + 1; }));
+    EXPECT_EQ(answered(), kNoAnsweredCommand);
+}
+
 TEST(ReplyDelivery, AFrameSentByTheHandlerLeavesOnlyAfterItReturns)
 {
     NetFixture f;
@@ -287,6 +328,7 @@ TEST(SerialLink, ExchangesFramesWithTheUnitOverAPty)
     ASSERT_TRUE(f.link.SendFrame(LCmd(1, 0x10), true));
     ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 1; }));
     EXPECT_EQ(f.owner.frames[0].bytes, SimUnit::PackReply(1, {0x10, {}}));
+    EXPECT_EQ(f.owner.frames[0].answered, 0x10);
     EXPECT_LT(f.owner.frames[0].roundTripMs, 1000u);
     ASSERT_TRUE(waitUntil([&] { return f.owner.lines.size() >= 2; }));
     EXPECT_EQ(f.owner.lines[0], "COM W 10 02 00 01 01 10 10 03 11 ");

@@ -166,6 +166,38 @@ protected:
 
     const std::uint8_t* Image() { return window->UnitControl().Image().Data(); }
 
+    // The unit answers from now on this late; with the meters off, the next
+    // idle moment sends a keep-alive poll, and the step starts while that
+    // poll is in flight, so the poll's acknowledgement arrives first.
+    static constexpr int kLateMs = 400;
+    void StartWhileALatePollIsInFlight(const std::function<void()>& start)
+    {
+        window->tmInLevelDet->stop();
+        SimUnit::Faults late;
+        late.delayMs = kLateMs;
+        sim->SetFaults(late);
+        const int polls = sim->RequestCount(mcs::MCS_POLL);
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_POLL) > polls; }, 3000));
+        sim->ClearRequests();
+        start();
+    }
+    TMainOptions QuickKeepAlive()
+    {
+        TMainOptions options = RealLinks();
+        options.keepAliveMs = 50;
+        return options;
+    }
+
+    // The first request of the code the unit got, and when it was answered.
+    SimUnit::Request First(std::uint8_t code) const
+    {
+        for (const auto& r : sim->Requests())
+            if (r.frame[5] == code)
+                return r;
+        ADD_FAILURE() << "no request " << int(code);
+        return {};
+    }
+
     void ExpectImageIsTheUnits(const SimUnit::State& unit)
     {
         EXPECT_TRUE(std::equal(unit.image.begin(), unit.image.begin() + 48, Image())) << "group records";
@@ -317,7 +349,11 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     ASSERT_TRUE(window->fmStoreName->isVisible());
     window->fmStoreName->edName->setText(QStringLiteral("Choir"));
     window->fmStoreName->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().presets[4].stored && sim->RequestCount(0x12) > 0; }, 3000));
+    // A keep-alive poll may be in flight when the store starts: the store ends
+    // on its own second acknowledgement, not on a poll going out.
+    ASSERT_TRUE(waitUntil([&] {
+        return sim->GetState().presets[4].stored && window->Transfer().AckState() == PresetTransfer::kAckNone;
+    }, 3000));
     EXPECT_EQ(Codes(), (std::vector<int>{0x26, 0x21}));
     EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(1, "Choir         ").Pack(LCmd::kFramed));
     EXPECT_EQ(Frames()[1][6], 5) << "slot index 4 is preset 5";
@@ -599,6 +635,61 @@ TEST_F(PresetsTest, FactoryDefaultOverUsbRestartsTheUnitAndGoesOffline)
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
     EXPECT_FALSE(Online());
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+}
+
+TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::uint8_t own;
+        int pending;
+        std::function<bool()> done;
+        std::uint8_t next; // sent only after the unit acknowledged the step's request
+    };
+    const Case cases[] = {
+        {"recall", [this] { window->Transfer().RecallPreset(7); }, mcs::MCS_RECALL_PRESET, PresetTransfer::kAckRecall,
+         [this] { return sim->RequestCount(mcs::MCS_GET_PARAM_BLOCK) == 61 && !fmProcess->isVisible(); },
+         mcs::MCS_GET_PARAM_BLOCK},
+        {"store", [this] { window->StorePreset(4, "Late          "); }, mcs::MCS_PRESETNAME,
+         PresetTransfer::kAckStoreName,
+         [this] { return window->Transfer().AckState() == PresetTransfer::kAckNone && !fmProcess->isVisible(); },
+         mcs::MCS_STORE_PRESET},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewUnit(state);
+        ConnectOver(Transport::Tcp, QuickKeepAlive());
+        StartWhileALatePollIsInFlight(c.start);
+        // The poll was answered before the step's request left; the step's own
+        // acknowledgement is still on its way.
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(c.own) > 0; }, 3000));
+        EXPECT_EQ(window->Transfer().AckState(), c.pending);
+        EXPECT_EQ(sim->RequestCount(c.next), 0);
+        sim->SetFaults({}); // the step's acknowledgement stays late; the rest comes at once
+        ASSERT_TRUE(waitUntil(c.done, 10000));
+        EXPECT_GE(First(c.next).atUs, First(c.own).repliedUs);
+        EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+        EXPECT_TRUE(Online());
+    }
+    EXPECT_TRUE(sim->GetState().presets[4].stored);
+}
+
+TEST_F(PresetsTest, FactoryDefaultWaitsForItsOwnSlowAcknowledgementThenRestarts)
+{
+    ConnectOver(Transport::Usb, QuickKeepAlive());
+    StartWhileALatePollIsInFlight([this] { window->Transfer().StartFactoryDefault(); });
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_FACTORY_RESET) > 0; }, 3000));
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckFactoryReset);
+    EXPECT_TRUE(window->HasHidDevice()) << "still waiting for the reset's acknowledgement";
+    // Slower than the 300 ms to going offline: a restart queued on the poll's
+    // acknowledgement would never be written.
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    EXPECT_EQ(sim->GetState().factoryResets, 1);
+    EXPECT_FALSE(window->HasHidDevice()) << "the devices were let go";
+    EXPECT_GE(First(mcs::MCS_MCU_RESET).atUs, First(mcs::MCS_FACTORY_RESET).repliedUs);
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    EXPECT_FALSE(Online());
 }
 
 TEST_F(PresetsTest, StoringOfflineSaysConnectFirst)

@@ -51,7 +51,7 @@ struct MiniUnit
             case 0x24: slot = p[0]; [[fallthrough]];
             case 0x12: case 0x20: case 0x21: case 0x23: case 0x26: case 0x1A:
                 if (answerAcks)
-                    t.OnAck();
+                    t.OnAck(c.code); // the acknowledgement of this very request
                 break;
             case 0x19: t.OnDeviceInfoReply(Bytes(info.begin(), info.end())); break;
             case 0x25:
@@ -290,6 +290,79 @@ TEST_F(StoreRecall, ChannelCopyReloadsOnlineAndCopiesIntoTheTargetsGroup)
     EXPECT_EQ(host.sent.back().code, 0x22);
 }
 
+TEST_F(StoreRecall, AStepContinuesOnlyOnTheAcknowledgementOfItsOwnRequest)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PresetTransfer&)> start;
+        std::uint8_t own;     // the request the step sent
+        std::uint8_t foreign; // an earlier request still in flight
+        std::uint8_t next;    // what the step sends on its own acknowledgement
+    };
+    const std::vector<Case> cases = {
+        {"recall", [](PresetTransfer& tr) { tr.RecallPreset(3); }, 0x20, 0x12, 0x27},
+        {"store name", [](PresetTransfer& tr) { tr.StorePreset(4, "A"); }, 0x26, 0x34, 0x21},
+        {"factory reset", [](PresetTransfer& tr) { tr.StartFactoryDefault(); }, 0x23, 0x12, 0x04},
+        {"reload", [](PresetTransfer& tr) { tr.ReloadAfterLinkChange(); }, 0x12, 0x35, 0x22},
+        {"channel copy", [](PresetTransfer& tr) { tr.CopyChannelSettings(1, 2); }, 0x2A, 0x12, 0x22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTransferHost h;
+        LUnitControl u;
+        PresetTransfer tr(u, h);
+        c.start(tr);
+        const int state = tr.AckState();
+        const std::size_t sent = h.sent.size();
+        EXPECT_EQ(tr.AckCommand(), c.own);
+        for (std::uint8_t code : {c.foreign, std::uint8_t(0x04)}) {
+            tr.OnAck(code);
+            EXPECT_EQ(h.sent.size(), sent) << "a foreign acknowledgement continues nothing";
+            EXPECT_EQ(tr.AckState(), state);
+        }
+        tr.OnAck(c.own);
+        ASSERT_EQ(h.sent.size(), sent + 1);
+        EXPECT_EQ(h.sent.back().code, c.next);
+    }
+}
+
+TEST_F(StoreRecall, FactoryResetRestartsOnlyAfterItsOwnSlowAcknowledgement)
+{
+    t.StartFactoryDefault();
+    t.OnAck(0x12); // the keep-alive poll that was in flight
+    EXPECT_EQ(host.Codes(), Bytes{0x23});
+    EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "disconnect"), 0);
+    EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "releaseHid"), 0);
+    t.OnAck(0x23);
+    EXPECT_EQ(host.Codes(), (Bytes{0x23, 0x04}));
+    EXPECT_EQ(t.AckState(), 0);
+}
+
+TEST_F(StoreRecall, StoreWaitsForEachOfItsTwoAcknowledgements)
+{
+    t.StorePreset(0, "A");
+    t.OnAck(0x26);
+    ASSERT_EQ(host.Codes(), (Bytes{0x26, 0x21}));
+    t.OnAck(0x26); // the name's acknowledgement once more: not the store's
+    EXPECT_EQ(host.Codes(), (Bytes{0x26, 0x21}));
+    EXPECT_EQ(t.AckState(), PresetTransfer::kAckStore);
+    EXPECT_TRUE(host.progressShown);
+    t.OnAck(0x21);
+    EXPECT_EQ(host.Codes(), (Bytes{0x26, 0x21, 0x12}));
+    EXPECT_FALSE(host.progressShown);
+}
+
+TEST_F(StoreRecall, WithoutAKnownRequestAnyAcknowledgementContinues)
+{
+    // Nothing was in flight when it came (or a step set from outside): as ever.
+    t.RecallPreset(1);
+    t.OnAck();
+    EXPECT_EQ(host.sent.back().code, 0x27);
+    t.SetAckState(PresetTransfer::kAckReload);
+    t.OnAck(0x34);
+    EXPECT_EQ(host.sent.back().code, 0x22);
+}
+
 using PresetFileLoad = Fixture;
 
 TEST_F(PresetFileLoad, SaveChangeLoadRestoresTheImageAndSendsTheStream)
@@ -334,6 +407,11 @@ TEST_F(PresetFileLoad, SaveChangeLoadRestoresTheImageAndSendsTheStream)
     for (int i = 0; i < 5; ++i)
         t.OnAck();
     EXPECT_EQ(host.progressPos, 5);
+    t.OnAck(0x35);
+    EXPECT_EQ(host.progressPos, 6) << "a stream frame's acknowledgement counts";
+    for (std::uint8_t around : {0x12, 0x5D, 0x0F})
+        t.OnAck(around);
+    EXPECT_EQ(host.progressPos, 6) << "polls, begin and end are not the stream's";
     t.OnLoadEnd();
     EXPECT_EQ(t.FileLoadState(), 0);
     EXPECT_EQ(host.sent.back().code, 0x12);

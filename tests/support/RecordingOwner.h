@@ -18,11 +18,16 @@ public:
     {
         ByteVector bytes;
         std::uint32_t roundTripMs;
+        int answered = kNoAnsweredCommand; // the code of the request it answers
     };
 
     void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs) override
     {
-        frames.push_back({frame, roundTripMs});
+        WMLinkReply(frame, roundTripMs, kNoAnsweredCommand);
+    }
+    void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand) override
+    {
+        frames.push_back({frame, roundTripMs, answeredCommand});
         if (onFrame)
             onFrame(frame);
     }

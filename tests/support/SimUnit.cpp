@@ -805,6 +805,9 @@ void SimUnit::Loop()
             for (const ByteVector& frame : frames)
                 HandleFrame(Via::Hid, frame, NowUs());
         }
+        // A late answer just scheduled must bound the wait below.
+        if (!hidIn.empty())
+            continue;
         // Scheduled writes that are due.
         std::vector<Output> due;
         {
