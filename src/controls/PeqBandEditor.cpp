@@ -153,14 +153,14 @@ void PeqBandEditor::createRow(int r)
     FGainFrame[i] = makeFrame();
 
     FFrequencyEdit[i]->OnExit = [this](QObject* s) { FrequencyExit(s); };
-    FFrequencyEdit[i]->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { FrequencyKeyDown(s, k, m); };
+    FFrequencyEdit[i]->OnKeyDown = [this](QObject* s, std::uint16_t& k, TShiftState m) { FrequencyKeyDown(s, k, m); };
     FQfactorEdit[i]->OnExit = [this](QObject* s) { QfactorExit(s); };
-    FQfactorEdit[i]->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { QfactorKeyDown(s, k, m); };
+    FQfactorEdit[i]->OnKeyDown = [this](QObject* s, std::uint16_t& k, TShiftState m) { QfactorKeyDown(s, k, m); };
     FGainEdit[i]->OnExit = [this](QObject* s) { GainExit(s); };
-    FGainEdit[i]->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { GainKeyDown(s, k, m); };
+    FGainEdit[i]->OnKeyDown = [this](QObject* s, std::uint16_t& k, TShiftState m) { GainKeyDown(s, k, m); };
     if (!legacy_) {
         for (ExitEdit* e : {FFrequencyEdit[i], FQfactorEdit[i], FGainEdit[i]})
-            e->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+            e->OnMouseDown = [this](QObject* s, TMouseButton b, TShiftState m, int x, int y) {
                 EditMouseDown(s, b, m, x, y);
             };
     }
@@ -174,7 +174,7 @@ void PeqBandEditor::createRow(int r)
     list->SetItemIndex(0);
     list->OnChange = [this](QObject* s) { PeqTypeChange(s); };
     if (!legacy_)
-        list->OnMouseWheel = [this](QObject* s, Qt::KeyboardModifiers m, int d, QPoint p, bool& h) {
+        list->OnMouseWheel = [this](QObject* s, TShiftState m, int d, QPoint p, bool& h) {
             PeqTypeMouseWheel(s, m, d, p, h);
         };
     FPeqType[i] = list;
@@ -655,7 +655,7 @@ void PeqBandEditor::FrequencyExit(QObject* sender)
     finishRowEdit(row);
 }
 
-void PeqBandEditor::FrequencyKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers)
+void PeqBandEditor::FrequencyKeyDown(QObject* sender, std::uint16_t& key, TShiftState)
 {
     if (key == kEnterKey)
         FrequencyExit(sender);
@@ -694,7 +694,7 @@ void PeqBandEditor::QfactorExit(QObject* sender)
     finishRowEdit(row);
 }
 
-void PeqBandEditor::QfactorKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers)
+void PeqBandEditor::QfactorKeyDown(QObject* sender, std::uint16_t& key, TShiftState)
 {
     if (key == kEnterKey)
         QfactorExit(sender);
@@ -723,7 +723,7 @@ void PeqBandEditor::GainExit(QObject* sender)
     finishRowEdit(row);
 }
 
-void PeqBandEditor::GainKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers)
+void PeqBandEditor::GainKeyDown(QObject* sender, std::uint16_t& key, TShiftState)
 {
     if (key == kEnterKey)
         GainExit(sender);
@@ -745,7 +745,7 @@ void PeqBandEditor::PeqTypeChange(QObject* sender)
     Change();
 }
 
-void PeqBandEditor::PeqTypeMouseWheel(QObject* sender, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos,
+void PeqBandEditor::PeqTypeMouseWheel(QObject* sender, TShiftState shift, int wheelDelta, QPoint mousePos,
                                       bool& handled)
 {
     if (OnPeqTypeMouseWheel)
@@ -768,7 +768,7 @@ void PeqBandEditor::ByPassClick(QObject* sender)
     Change();
 }
 
-void PeqBandEditor::EditMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+void PeqBandEditor::EditMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)
 {
     makeCurrent(static_cast<ExitEdit*>(sender)->Tag);
     if (OnEditMouseDown)

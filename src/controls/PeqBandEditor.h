@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TColor.h"
+#include "platform/widgets/MouseShift.h"
 #include "platform/widgets/UpDown.h"
 
 #include <QGroupBox>
@@ -33,8 +34,8 @@ class PeqBandEditor : public QGroupBox
 public:
     using TNotifyEvent = std::function<void(QObject* sender)>;
     using TEditMouseDownEvent =
-        std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
-    using TPeqTypeMouseWheelEvent = std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int wheelDelta,
+        std::function<void(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+    using TPeqTypeMouseWheelEvent = std::function<void(QObject* sender, TShiftState shift, int wheelDelta,
                                                        QPoint mousePos, bool& handled)>;
 
     // The font colour of the selected row's boxes and a bypassed band's button.
@@ -145,19 +146,19 @@ private:
 
     // Row handlers.
     void FrequencyExit(QObject* sender);
-    void FrequencyKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+    void FrequencyKeyDown(QObject* sender, std::uint16_t& key, TShiftState shift);
     void FrequencyUpDownClick(QObject* sender, UpDown::TUDBtnType button);
     void QfactorExit(QObject* sender);
-    void QfactorKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+    void QfactorKeyDown(QObject* sender, std::uint16_t& key, TShiftState shift);
     void QfactorUpDownClick(QObject* sender, UpDown::TUDBtnType button);
     void GainExit(QObject* sender);
-    void GainKeyDown(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift);
+    void GainKeyDown(QObject* sender, std::uint16_t& key, TShiftState shift);
     void GainUpDownClick(QObject* sender, UpDown::TUDBtnType button);
     void PeqTypeChange(QObject* sender);
-    void PeqTypeMouseWheel(QObject* sender, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos,
+    void PeqTypeMouseWheel(QObject* sender, TShiftState shift, int wheelDelta, QPoint mousePos,
                            bool& handled);
     void ByPassClick(QObject* sender);
-    void EditMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void EditMouseDown(QObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     const bool legacy_;
     std::vector<QLabel*> FTitleLabel;

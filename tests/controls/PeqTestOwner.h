@@ -43,11 +43,11 @@ public:
     template <class Editor>
     void bindMouse(Editor& editor)
     {
-        editor.OnEditMouseDown = [this](QObject* sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        editor.OnEditMouseDown = [this](QObject* sender, TMouseButton, TShiftState, int, int) {
             auto* peq = qobject_cast<PeqBandEditor*>(sender);
             mouseDownRows.push_back(peq ? peq->GetNowIndex() : -100);
         };
-        editor.OnPeqTypeMouseWheel = [this](QObject*, Qt::KeyboardModifiers, int, QPoint, bool& handled) {
+        editor.OnPeqTypeMouseWheel = [this](QObject*, TShiftState, int, QPoint, bool& handled) {
             ++wheelCalls;
             handled = true;
         };

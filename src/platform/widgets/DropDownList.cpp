@@ -40,7 +40,7 @@ void DropDownList::wheelEvent(QWheelEvent* event)
 {
     if (OnMouseWheel) {
         bool handled = false;
-        OnMouseWheel(this, event->modifiers(), event->angleDelta().y(), event->position().toPoint(), handled);
+        OnMouseWheel(this, shiftStateFromQt(event->modifiers(), event->buttons()), event->angleDelta().y(), event->position().toPoint(), handled);
         if (handled) {
             event->accept();
             return;

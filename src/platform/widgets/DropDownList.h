@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TColor.h"
+#include "platform/widgets/MouseShift.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -29,7 +30,7 @@ public:
     TColor BackColor() const { return backColor_; }
 
     std::function<void(QObject* sender)> OnChange;
-    std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int wheelDelta, QPoint mousePos, bool& handled)>
+    std::function<void(QObject* sender, TShiftState shift, int wheelDelta, QPoint mousePos, bool& handled)>
         OnMouseWheel;
 
 protected:

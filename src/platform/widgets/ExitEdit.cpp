@@ -3,6 +3,7 @@
 #include "platform/widgets/PaletteColor.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
@@ -98,7 +99,7 @@ void ExitEdit::keyPressEvent(QKeyEvent* event)
     std::uint16_t key = VirtualKey(event->key());
     const std::uint16_t original = key;
     if (OnKeyDown)
-        OnKeyDown(this, key, event->modifiers());
+        OnKeyDown(this, key, shiftStateFromQt(event->modifiers(), QGuiApplication::mouseButtons()));
     if (original != 0 && key == 0) {
         event->accept();
         return;
@@ -110,7 +111,7 @@ void ExitEdit::mousePressEvent(QMouseEvent* event)
 {
     if (OnMouseDown) {
         const QPoint p = event->position().toPoint();
-        OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+        OnMouseDown(this, mouseButtonFromQt(event->button()), shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
     }
     QLineEdit::mousePressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/TColor.h"
+#include "platform/widgets/MouseShift.h"
 
 #include <QLineEdit>
 
@@ -35,8 +36,8 @@ public:
 
     std::function<void(QObject* sender)> OnExit;
     // Setting key to 0 swallows the key.
-    std::function<void(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift)> OnKeyDown;
-    std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseDown;
+    std::function<void(QObject* sender, std::uint16_t& key, TShiftState shift)> OnKeyDown;
+    std::function<void(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)> OnMouseDown;
 
     // Drops every handler; owners call this before they go away.
     void ClearHandlers();

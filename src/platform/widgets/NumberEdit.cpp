@@ -10,14 +10,14 @@ TNumberEdit::TNumberEdit(int maxDigits, QWidget* parent)
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxDigits)), this));
     OnExit = [this](QObject*) { Leave(); };
-    OnKeyDown = [this](QObject*, std::uint16_t& key, Qt::KeyboardModifiers) {
+    OnKeyDown = [this](QObject*, std::uint16_t& key, TShiftState) {
         if (key == 13) {
             Leave();
             key = 0;
         }
     };
     // After the press has placed the caret.
-    OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    OnMouseDown = [this](QObject*, TMouseButton, TShiftState, int, int) {
         QTimer::singleShot(0, this, &QLineEdit::selectAll);
     };
 }
