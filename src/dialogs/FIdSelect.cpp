@@ -24,12 +24,11 @@ TfmIdSelect::TfmIdSelect(QWidget* parent)
     gnIdNumer->setObjectName(QStringLiteral("gnIdNumer"));
     gnIdNumer->setGeometry(10, 8, 280, 80);
     lbMessage = formparts::Label(gnIdNumer, QStringLiteral("lbMessage"), QRect(16, 34, 130, 22));
-    auto* id = new TNumberEdit(4, gnIdNumer);
-    id->setObjectName(QStringLiteral("edId"));
-    id->setGeometry(160, 32, 80, 24);
-    id->setAlignment(Qt::AlignCenter);
-    id->SetValue(1);
-    edId = id;
+    edId = new TNumberEdit(4, gnIdNumer);
+    edId->setObjectName(QStringLiteral("edId"));
+    edId->setGeometry(160, 32, 80, 24);
+    edId->setAlignment(Qt::AlignCenter);
+    edId->SetValue(1);
 
     bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(45, 104, 90, 30));
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(165, 104, 90, 30));
@@ -49,7 +48,7 @@ TfmIdSelect::~TfmIdSelect()
 void TfmIdSelect::SetEditable(bool editable)
 {
     gnIdNumer->setEnabled(editable);
-    static_cast<TNumberEdit*>(edId)->SetEditableLook(editable);
+    edId->SetEditableLook(editable);
 }
 
 void TfmIdSelect::FormShow()
@@ -60,7 +59,7 @@ void TfmIdSelect::FormShow()
     lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_INPUT_ID")));
     bnSet->setText(fmMain->GetLanguageText(QStringLiteral("SID_SET")));
     bnExit->setText(fmMain->GetLanguageText(QStringLiteral("SID_EXIT")));
-    static_cast<TNumberEdit*>(edId)->SetValue(fmMain->GetUnitId());
+    edId->SetValue(fmMain->GetUnitId());
 }
 
 void TfmIdSelect::showEvent(QShowEvent* event)
@@ -78,10 +77,9 @@ void TfmIdSelect::bnSetClick()
 {
     if (fmMain == nullptr)
         return;
-    auto* id = static_cast<TNumberEdit*>(edId);
-    if (id->RestoreIfEmpty())
+    if (edId->RestoreIfEmpty())
         return;
-    const int n = id->Value();
+    const int n = edId->Value();
     if (n == fmMain->GetUnitId())
         return;
     if (n < 1 || n > 250) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/widgets/NumberEdit.h"
+
 #include <QDialog>
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // Sets the unit ID alone.
@@ -18,7 +19,7 @@ public:
 
     QGroupBox* gnIdNumer = nullptr;
     QLabel* lbMessage = nullptr;
-    QLineEdit* edId = nullptr;
+    TNumberEdit* edId = nullptr;
     QPushButton* bnSet = nullptr;
     QPushButton* bnExit = nullptr;
 

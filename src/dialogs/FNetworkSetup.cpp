@@ -31,10 +31,6 @@ void ClampId(TNumberEdit* edit)
         edit->setText(QStringLiteral("1"));
 }
 
-TNumberEdit* Edit(QLineEdit* edit)
-{
-    return static_cast<TNumberEdit*>(edit);
-}
 } // namespace
 
 TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
@@ -47,7 +43,7 @@ TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
     gbIpSetting->setObjectName(QStringLiteral("gbIpSetting"));
     gbIpSetting->setGeometry(10, 8, 310, 80);
     const int defaults[4] = {192, 168, 1, 101};
-    QLineEdit** octets[4] = {&edIp1, &edIp2, &edIp3, &edIp4};
+    TNumberEdit** octets[4] = {&edIp1, &edIp2, &edIp3, &edIp4};
     for (int i = 0; i < 4; ++i) {
         auto* edit = new TNumberEdit(3, gbIpSetting);
         edit->setObjectName(QStringLiteral("edIp%1").arg(i + 1));
@@ -73,13 +69,12 @@ TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
     gbIdSetting->setObjectName(QStringLiteral("gbIdSetting"));
     gbIdSetting->setGeometry(10, 96, 310, 74);
     lbMessage = formparts::Label(gbIdSetting, QStringLiteral("lbMessage"), QRect(20, 32, 90, 22));
-    auto* id = new TNumberEdit(3, gbIdSetting);
-    id->setObjectName(QStringLiteral("edId"));
-    id->setGeometry(120, 30, 70, 24);
-    id->setAlignment(Qt::AlignCenter);
-    id->SetValue(1);
-    id->OnLeave = ClampId;
-    edId = id;
+    edId = new TNumberEdit(3, gbIdSetting);
+    edId->setObjectName(QStringLiteral("edId"));
+    edId->setGeometry(120, 30, 70, 24);
+    edId->setAlignment(Qt::AlignCenter);
+    edId->SetValue(1);
+    edId->OnLeave = ClampId;
 
     bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(60, 184, 90, 30));
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(180, 184, 90, 30));
@@ -96,9 +91,9 @@ TfmNetworkSetup::~TfmNetworkSetup()
         fmNetworkSetup = nullptr;
 }
 
-QLineEdit* TfmNetworkSetup::Octet(int index) const
+TNumberEdit* TfmNetworkSetup::Octet(int index) const
 {
-    QLineEdit* const octets[4] = {edIp1, edIp2, edIp3, edIp4};
+    TNumberEdit* const octets[4] = {edIp1, edIp2, edIp3, edIp4};
     return octets[index];
 }
 
@@ -108,7 +103,7 @@ void TfmNetworkSetup::ShowUnitIp()
         return;
     const auto ip = fmMain->GetUnitIp();
     for (int i = 0; i < 4; ++i)
-        Edit(Octet(i))->SetValue(ip[i]);
+        Octet(i)->SetValue(ip[i]);
     fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4")
                                  .arg(edIp1->text(), edIp2->text(), edIp3->text(), edIp4->text()));
 }
@@ -116,7 +111,7 @@ void TfmNetworkSetup::ShowUnitIp()
 void TfmNetworkSetup::ShowUnitId()
 {
     if (fmMain != nullptr)
-        Edit(edId)->SetValue(fmMain->GetUnitId());
+        edId->SetValue(fmMain->GetUnitId());
 }
 
 QString TfmNetworkSetup::UnitIpText() const
@@ -131,9 +126,9 @@ void TfmNetworkSetup::SetEditable(bool editable)
         widget->setEnabled(editable);
     for (int i = 0; i < 4; ++i) {
         Octet(i)->setEnabled(editable);
-        Edit(Octet(i))->SetEditableLook(editable);
+        Octet(i)->SetEditableLook(editable);
     }
-    Edit(edId)->SetEditableLook(editable);
+    edId->SetEditableLook(editable);
 }
 
 void TfmNetworkSetup::FormShow()
@@ -142,7 +137,7 @@ void TfmNetworkSetup::FormShow()
         return;
     const auto ip = fmMain->GetUnitIp();
     for (int i = 0; i < 4; ++i)
-        Edit(Octet(i))->SetValue(ip[i]);
+        Octet(i)->SetValue(ip[i]);
     setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
     gbIpSetting->setTitle(fmMain->GetLanguageText(QStringLiteral("SID_IP_ADDRESS")));
     rbManualSetting->setText(fmMain->GetLanguageText(QStringLiteral("SID_MANU_NETWORK")));
@@ -174,13 +169,13 @@ void TfmNetworkSetup::bnSetClick()
         return;
     }
     // An empty box is no number: its last value comes back and nothing is sent.
-    bool restored = Edit(edId)->RestoreIfEmpty();
+    bool restored = edId->RestoreIfEmpty();
     for (int i = 0; i < 4; ++i)
-        restored = Edit(Octet(i))->RestoreIfEmpty() || restored;
+        restored = Octet(i)->RestoreIfEmpty() || restored;
     if (restored)
         return;
 
-    const int n = Edit(edId)->Value();
+    const int n = edId->Value();
     if (n < 1 || n > 250) {
         fmInformation->lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_ID_NUMBER_ERROR")));
         modal::ShowModal(fmInformation);
@@ -193,7 +188,7 @@ void TfmNetworkSetup::bnSetClick()
     if (rbManualSetting->isChecked()) {
         std::array<std::uint8_t, 4> address{};
         for (int i = 0; i < 4; ++i)
-            address[i] = static_cast<std::uint8_t>(qMin(Edit(Octet(i))->Value(), 255));
+            address[i] = static_cast<std::uint8_t>(qMin(Octet(i)->Value(), 255));
         fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]));
         fmMain->SetUnitIp(address);
     }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/widgets/NumberEdit.h"
+
 #include <QDialog>
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -18,15 +19,15 @@ public:
     ~TfmNetworkSetup() override;
 
     QGroupBox* gbIpSetting = nullptr;
-    QLineEdit* edIp1 = nullptr;
-    QLineEdit* edIp2 = nullptr;
-    QLineEdit* edIp3 = nullptr;
-    QLineEdit* edIp4 = nullptr;
+    TNumberEdit* edIp1 = nullptr;
+    TNumberEdit* edIp2 = nullptr;
+    TNumberEdit* edIp3 = nullptr;
+    TNumberEdit* edIp4 = nullptr;
     QRadioButton* rbManualSetting = nullptr;
     QRadioButton* rbAutoSetting = nullptr;
     QGroupBox* gbIdSetting = nullptr;
     QLabel* lbMessage = nullptr;
-    QLineEdit* edId = nullptr;
+    TNumberEdit* edId = nullptr;
     QPushButton* bnSet = nullptr;
     QPushButton* bnExit = nullptr;
 
@@ -44,7 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* Octet(int index) const;
+    TNumberEdit* Octet(int index) const;
 };
 
 extern TfmNetworkSetup* fmNetworkSetup;
