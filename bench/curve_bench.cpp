@@ -93,5 +93,3 @@ void BM_OneBand(benchmark::State& state)
 BENCHMARK(BM_OneBand)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

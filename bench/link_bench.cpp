@@ -104,12 +104,3 @@ void BM_TcpExchange(benchmark::State& state)
 
 BENCHMARK(BM_SerialExchange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_TcpExchange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

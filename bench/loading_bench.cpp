@@ -153,13 +153,3 @@ BENCHMARK(BM_LoadingChainSerialUnpaced)->UseManualTime()->Iterations(10)->Unit(b
 BENCHMARK(BM_LoadingChainLoopbackTcp)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

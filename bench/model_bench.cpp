@@ -73,4 +73,3 @@ void BM_LinkedSettersStoringOnly(benchmark::State& state) { RunSetters(state, tr
 
 BENCHMARK(BM_LinkedSettersSending)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LinkedSettersStoringOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
