@@ -26,13 +26,19 @@ install_missing_packages() {
     fi
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 # Configure once; later calls reuse the build folder (cmake re-runs itself when a
 # CMakeLists.txt changes).
 build() {
     local dir=$1; shift
-    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+    local launcher=()
+    # Worktrees and rebuilds share compiled objects when ccache is there.
+    if command -v ccache >/dev/null; then
+        export CCACHE_BASEDIR="$PWD"
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@"
     cmake --build "$dir" -j"$jobs"
 }
 
