@@ -10,11 +10,15 @@
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FStorePreset.h"
+#include "controls/curve/Plot.h"
 #include "mainwindow/LanguageTable.h"
+#include "mainwindow/MainConstants.h"
+#include "mainwindow/MainPages.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
 #include "platform/HidController.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QComboBox>
@@ -30,8 +34,6 @@
 TfmMain* fmMain = nullptr;
 
 namespace {
-const char* const kProgramTitle = "TOLVEN88 DSP Processor Editor";
-const char* const kVersionText = "V1.3";
 
 QTimer* MakeTimer(QObject* owner, const char* name, int interval, bool singleShot)
 {
@@ -47,14 +49,31 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     : QMainWindow(parent)
     , FOptions(std::move(options))
 {
+    // Form creation stores the pointer before the form is built.
     fmMain = this;
     setObjectName(QStringLiteral("fmMain"));
-    SetProgramCaption();
-    resize(1125, 728);
+    FPages = std::make_unique<MainPages>(*this);
 
+    // The layout: timers (disabled) and controls.
+    tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
+    tmDisconnect = MakeTimer(this, "tmDisconnect", 300, true);
+    tmComScan = MakeTimer(this, "tmComScan", 1, true);
+    tmLockPrompt = MakeTimer(this, "tmLockPrompt", 100, true);
+    tmInLevelDet = MakeTimer(this, "tmInLevelDet", 200, false);
+    tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
+    connect(tmStartConnect, &QTimer::timeout, this, [this] { Guarded([this] { tmStartConnectTimer(); }); });
+    connect(tmDisconnect, &QTimer::timeout, this, [this] { Guarded([this] { tmDisconnectTimer(); }); });
+    connect(tmComScan, &QTimer::timeout, this, [this] { Guarded([this] { tmComScanTimer(); }); });
+    connect(tmLockPrompt, &QTimer::timeout, this, [this] { Guarded([this] { tmLockPromptTimer(); }); });
+    connect(tmInLevelDet, &QTimer::timeout, this, [this] { Guarded([this] { tmInLevelDetTimer(); }); });
     CreateControls();
 
-    // Every form is made once, the main window first, and lives until the end.
+    FormCreate();
+
+    CreateTransfer();
+    CreateUsb();
+
+    // The other forms, each once, after the main window and in their order.
     new TfmInformation(this);
     new TfmProcess(this);
     new TfmAbout(this);
@@ -66,31 +85,6 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     fmLockPassWord = new TfmLockPassWord(*this, this);
     CreatePresetDialogs();
 
-    FUnitId = 0;
-    SetUnitId(1);
-    FUnitControl = std::make_unique<LUnitControl>(this);
-    ShowUnitImage();
-
-    tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
-    tmDisconnect = MakeTimer(this, "tmDisconnect", 300, true);
-    tmComScan = MakeTimer(this, "tmComScan", 1, true);
-    tmLockPrompt = MakeTimer(this, "tmLockPrompt", 100, true);
-    tmInLevelDet = MakeTimer(this, "tmInLevelDet", 200, false);
-    tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
-    CreateTransfer();
-    connect(tmStartConnect, &QTimer::timeout, this, [this] {
-        tmStartConnect->stop();
-        rzbMenuLinkClick();
-    });
-    connect(tmDisconnect, &QTimer::timeout, this, &TfmMain::tmDisconnectTimer);
-    connect(tmComScan, &QTimer::timeout, this, &TfmMain::tmComScanTimer);
-    connect(tmLockPrompt, &QTimer::timeout, this, &TfmMain::tmLockPromptTimer);
-    connect(tmInLevelDet, &QTimer::timeout, this, &TfmMain::tmInLevelDetTimer);
-    if (FOptions.autoConnect)
-        tmStartConnect->start();
-
-    CreateUsb();
-    CreateNetwork();
     NetworkSetup->setVisible(true);
 }
 
@@ -100,12 +94,7 @@ TfmMain::~TfmMain()
     // to this window.
     delete HidCtl;
     HidCtl = nullptr;
-    for (auto* link : {&FCommLink, &FUsbLink, &FNetLink}) {
-        if (*link) {
-            (*link)->Close();
-            link->reset();
-        }
-    }
+    CloseLinks();
     // The lists hand the name dialog back to this window as they go, so
     // they go before it.
     FPresetNames.reset();
@@ -117,9 +106,15 @@ TfmMain::~TfmMain()
         fmMain = nullptr;
 }
 
+void TfmMain::tmStartConnectTimer()
+{
+    tmStartConnect->stop();
+    rzbMenuLinkClick();
+}
+
 void TfmMain::SetProgramCaption()
 {
-    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(kProgramTitle), QLatin1String(kVersionText)));
+    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(mainconst::kProgramTitle), QLatin1String(mainconst::kVersionText)));
 }
 
 QString TfmMain::GetLanguageText(const QString& key) const
@@ -233,6 +228,10 @@ void TfmMain::CreateControls()
     lbPstName = new QLabel(topBar);
     lbPstName->setObjectName(QStringLiteral("lbPstName"));
     lbPstName->setGeometry(935, 10, 140, 20);
+
+    for (QObject* control : std::initializer_list<QObject*>{rzbMenuLink, lbStatus, lbShowIp, lbShowIdNumber, rzgIpSelect,
+                                                            lbIp, rzcIpAddress, sbIpScan, lbDspMips, lbPstNum, lbPstName})
+        RegisterControl(control);
 }
 
 // Turning the wheel over the address list changes nothing.
@@ -259,10 +258,17 @@ void TfmMain::tmInLevelDetTimer()
 
 void TfmMain::MarkOverviewCurveDirty(int channel)
 {
-    if (channel >= 0 && channel < 16)
-        FInputCurveDirty |= std::uint16_t(1u << channel);
-    else if (channel >= 26 && channel < 34)
-        FOutputCurveDirty |= std::uint8_t(1u << (channel - 26));
+    // Bit (channel AND 31): outputs 26-33 use bits 26-31, 0 and 1.
+    const std::uint32_t bit = 1u << (unsigned(channel) & 31u);
+    if (channel >= 0 && channel < 16) {
+        for (int page = 0; page < 16; ++page)
+            FCompareMask[std::size_t(page)] |= bit;
+        FOverviewMaskIn |= bit;
+    } else if (channel >= 26 && channel < 34) {
+        for (int page = 26; page < 34; ++page)
+            FCompareMask[std::size_t(page)] |= bit;
+        FOverviewMaskOut |= bit;
+    }
 }
 
 void TfmMain::ResetMeters()

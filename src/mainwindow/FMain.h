@@ -6,6 +6,8 @@
 #include "mainwindow/LinkPort.h"
 #include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
+#include "platform/UpdatingControls.h"
+#include "platform/widgets/ControlRegistry.h"
 
 #include <QHostAddress>
 #include <QMainWindow>
@@ -40,6 +42,21 @@ class PresetNameSink;
 class LUnitControl;
 class PresetTransfer;
 class PresetTransferHost;
+class MainPages;
+namespace curve {
+class Plot;
+}
+
+// The two window messages of the links as the dispatcher sees them.
+struct TLinkMessage {
+    int msg = 0;                       // WM_LINK_FRAME, WM_LINK_ERROR, ...
+    const ByteVector* frame = nullptr; // WM_LINK_FRAME: the reply
+    std::uint32_t roundTripMs = 0;     // WM_LINK_FRAME
+    int errorCode = 0;                 // WM_LINK_ERROR
+    std::uint8_t unitId = 0;           // WM_LINK_ERROR
+};
+
+constexpr int kPlotSlots = 44;
 struct HidDeviceInfo;
 
 // Ports and targets of the network side; tests aim them at loopback.
@@ -80,6 +97,44 @@ class TfmMain : public QMainWindow,
 public:
     explicit TfmMain(QWidget* parent = nullptr, TMainOptions options = {});
     ~TfmMain() override;
+
+    // The form's named controls (FindComponent): null when the name is not
+    // there or the control is of another kind.
+    template <class T>
+    T* Find(const QString& name) const
+    {
+        return FControls.Find<T>(name);
+    }
+    const ControlRegistry& Controls() const { return FControls; }
+
+    // The link messages: WM_LINK_FRAME and WM_LINK_ERROR go to their
+    // handlers; any other number is ignored (false).
+    bool Dispatch(const TLinkMessage& message);
+
+    // The quit dialog's answer: the window closes only while it is set.
+    void SetQuitConfirmed(bool confirmed) { FQuitConfirmed = confirmed; }
+
+    // Roles
+    MainPages& Pages() { return *FPages; }
+
+    // Private state, read by tests and by the roles.
+    bool StartingUp() const { return FStartingUp; }
+    bool QuitConfirmed() const { return FQuitConfirmed; }
+    curve::Plot* PlotOf(int slot) const;
+    int DragBlock() const { return FDragBlock; }
+    int SelectedChannel() const { return FSelectedChannel; }
+    int CurrentPage() const { return FCurrentPage; }
+    int PresetNumber() const { return FPresetNumber; }
+    int DanteCompChannel() const { return FDanteCompChannel; }
+    int CompChannel() const { return FCompChannel; }
+    int GateChannel() const { return FGateChannel; }
+    int ExtraHeight() const { return FExtraHeight; }
+    int EditChannel() const { return FEditChannel; }
+    int DanteEnabled() const { return FDanteEnabled; }
+    std::uint8_t DantePlotPage() const { return FDantePlotPage; }
+    std::uint32_t CompareMask(int plot) const { return plot >= 0 && plot < 42 ? FCompareMask[std::size_t(plot)] : 0; }
+    std::uint32_t OverviewMaskIn() const { return FOverviewMaskIn; }
+    std::uint32_t OverviewMaskOut() const { return FOverviewMaskOut; }
 
     // Language
     QString GetLanguageText(const QString& key) const override;
@@ -153,10 +208,10 @@ public:
     // The unit's own address, taken without telling the unit.
     void TakeUnitIp(const std::array<std::uint8_t, 4>& address);
     void StopMipsFlash();
-    bool IsUpdatingControls() const override { return FUpdatingControls != 0; }
+    bool IsUpdatingControls() const override { return FUpdatingControls.IsSet(); }
+    // true raises the fill count, false lowers it (never below 0).
+    void SetUpdatingControls(bool on) { FUpdatingControls.Set(on); }
     void MarkOverviewCurveDirty(int channel) override;
-    std::uint16_t FInputCurveDirty = 0;  // bit = input 0-15
-    std::uint8_t FOutputCurveDirty = 0;  // bit = output 26-33
 
     // Services of other parts that these handlers reach
     void ShowUnitImage();
@@ -173,7 +228,7 @@ public:
     void AboutClick();
 
     // Fields read and written by the link and the dialogs
-    std::uint8_t FUpdatingControls = 0;
+    UpdatingControls FUpdatingControls;
     bool FDanteRefreshPending = false;
     int FMipsFlashCount = 0;
 
@@ -240,8 +295,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FormCreate();
+    // Close action: true hides (ends the program), false keeps the window.
+    bool FormClose();
+    void CloseLinks();
+    void SeedTransferPlots();
+    void CopyTemplatePictures();
+    void ArrangePanels();
+    void RefreshGainOverview();
+    void ApplyLanguage();
+    void ShowQuitDialog();
+    void RegisterControl(QObject* control);
     void CreateControls();
     void CreateNetwork();
     void CreateUsb();
@@ -265,6 +333,7 @@ private:
     void DropLink(std::unique_ptr<TLinkPort>& link);
     bool OpenAttemptLink(std::unique_ptr<TLinkPort>& link, TLinkPort::Kind kind, const QString& portPath);
     void SendHandshake(int timeoutMs);
+    void tmStartConnectTimer();
     void tmDisconnectTimer();
     void tmComScanTimer();
     void tmLockPromptTimer();
@@ -293,6 +362,27 @@ public:
 private:
 
     TMainOptions FOptions;
+    ControlRegistry FControls;
+    std::unique_ptr<MainPages> FPages;
+
+    // Private state; first values as the window starts.
+    bool FStartingUp = false;
+    bool FQuitConfirmed = false;
+    std::array<std::unique_ptr<curve::Plot>, kPlotSlots> FPlots;
+    int FDragBlock = -1;
+    int FSelectedChannel = 0;
+    int FCurrentPage = 42;
+    int FPresetNumber = 0;
+    int FDanteCompChannel = 34;
+    int FCompChannel = 26;
+    int FGateChannel = 0;
+    int FExtraHeight = 0;
+    std::array<std::uint32_t, 42> FCompareMask{};
+    std::uint32_t FOverviewMaskIn = 0;
+    std::uint32_t FOverviewMaskOut = 0;
+    int FEditChannel = 0;
+    int FDanteEnabled = 1;
+    std::uint8_t FDantePlotPage = 0;
     std::unique_ptr<LUnitControl> FUnitControl;
     std::unique_ptr<PresetTransferHost> FTransferHost;
     std::unique_ptr<PresetTransfer> FTransfer;

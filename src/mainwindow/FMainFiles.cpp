@@ -97,9 +97,8 @@ void TfmMain::OpenClick()
     const QString path = filedialog::Open(this, QLatin1String(kPresetFilter));
     if (path.isEmpty())
         return;
-    FUpdatingControls = 1;
+    UpdatingGuard filling(FUpdatingControls);
     FTransfer->OpenPresetFile(path);
-    FUpdatingControls = 0;
     // The response plots are redrawn with the main window's pages.
 }
 

@@ -77,7 +77,7 @@ public:
     // The unit's own answer: the address is taken and shown, nothing is sent.
     void SetUnitIp(const std::array<std::uint8_t, 4>& ip) override { m_w.TakeUnitIp(ip); }
     void ShowUnitImage() override { m_w.ShowUnitImage(); }
-    void SetUpdatingControls(bool on) override { m_w.FUpdatingControls = on ? 1 : 0; }
+    void SetUpdatingControls(bool on) override { m_w.SetUpdatingControls(on); }
     void EnableLinkControls() override
     {
         m_w.rzbMenuLink->setEnabled(true);

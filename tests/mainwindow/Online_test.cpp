@@ -177,9 +177,9 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
         window->rzbMenuLink->click();
         WaitForLoadingChain();
         // An edit made before the loss stays in the image.
-        window->FUpdatingControls = 1;
+        window->SetUpdatingControls(true);
         window->UnitControl().SetGain(LChannel(3), 333);
-        window->FUpdatingControls = 0;
+        window->SetUpdatingControls(false);
         const LUnitImage before = window->UnitControl().Image();
         ASSERT_FALSE(before == DefaultUnitImage());
 

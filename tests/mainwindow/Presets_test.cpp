@@ -391,10 +391,10 @@ TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
     const std::vector<std::uint8_t> before(Image(), Image() + img::kSize);
 
     // Changes made since are undone by the load.
-    window->FUpdatingControls = 1;
+    window->SetUpdatingControls(true);
     window->UnitControl().SetGain(LChannel(3), 333);
     window->UnitControl().StorePresetName("Other name    ");
-    window->FUpdatingControls = 0;
+    window->SetUpdatingControls(false);
     ASSERT_FALSE(std::equal(before.begin() + 50, before.begin() + 3062, Image() + 50));
 
     sim->ClearRequests();

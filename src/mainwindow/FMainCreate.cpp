@@ -1,0 +1,193 @@
+// Start-up of the main window, its message dispatch and its close.
+#include "mainwindow/FMain.h"
+
+#include "controls/LMyFFTDrawHpLp6dB.h"
+#include "controls/curve/Plot.h"
+#include "mainwindow/MainConstants.h"
+#include "mainwindow/MainPages.h"
+#include "model/Lunitcontrol.h"
+#include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+QChar Letter(int index)
+{
+    return QChar(char16_t(u'A' + index));
+}
+
+// The response plot each curve slot draws on; empty for slots 16-23.
+QString PlotControlName(int slot)
+{
+    if (slot >= 0 && slot < 16)
+        return QStringLiteral("fftDrawIn") + Letter(slot);
+    if (slot == 24)
+        return QStringLiteral("fftDrawAux");
+    if (slot == 25)
+        return QStringLiteral("fftDrawEff");
+    if (slot >= 26 && slot < 42)
+        return QStringLiteral("fftDrawOut") + Letter(slot - 26);
+    if (slot == 42)
+        return QStringLiteral("fftDrawGainIn");
+    if (slot == 43)
+        return QStringLiteral("fftDrawGainOut");
+    return {};
+}
+} // namespace
+
+void TfmMain::RegisterControl(QObject* control)
+{
+    FControls.Add(control);
+}
+
+curve::Plot* TfmMain::PlotOf(int slot) const
+{
+    return slot >= 0 && slot < kPlotSlots ? FPlots[std::size_t(slot)].get() : nullptr;
+}
+
+void TfmMain::FormCreate()
+{
+    SetProgramCaption();
+
+    FUnitId = 0;
+    SetUnitId(1);
+
+    FDragBlock = -1;
+    FCurrentPage = mainconst::kPageGain;
+    FCompChannel = 26;
+    FDanteCompChannel = 34;
+    FGateChannel = 0;
+
+    for (const char* name : {"rzgFftInA", "rzgParamGain"})
+        if (auto* box = Find<QWidget>(QLatin1String(name)))
+            box->show();
+
+    resize(mainconst::kDesignWidth, mainconst::kDesignHeight);
+    if (auto* preset = Find<QWidget>(QStringLiteral("rzgPreset")))
+        preset->move(preset->x(), mainconst::kPresetBarTop);
+    FExtraHeight = 0;
+
+    for (int slot = 0; slot < kPlotSlots; ++slot) {
+        const QString name = PlotControlName(slot);
+        if (name.isEmpty())
+            continue;
+        FPlots[std::size_t(slot)] = std::make_unique<curve::Plot>(Find<LMyFFTDrawHpLp6dB>(name));
+        FPlots[std::size_t(slot)]->SetPhaseMode(false);
+    }
+
+    FLanguage = QStringLiteral("English");
+    ApplyLanguage();
+
+    FUnitControl = std::make_unique<LUnitControl>(this);
+
+    FStartingUp = true;
+    ShowUnitImage();
+    FStartingUp = false;
+
+    for (const char* name : {"rzpGainIn", "rzgFftGain", "rzgParamGain"})
+        if (auto* panel = Find<QWidget>(QLatin1String(name)))
+            panel->raise();
+
+    if (FOptions.autoConnect)
+        tmStartConnect->start();
+
+    RefreshGainOverview();
+    FPlots[42]->DrawBandCurve(0, 0x000080);
+    FPlots[43]->DrawBandCurve(26, 0x008080);
+
+    SeedTransferPlots();
+
+    FDanteEnabled = 1;
+    ArrangePanels();
+
+    CopyTemplatePictures();
+
+    // Network defaults: sockets on their ports, the unit's default address,
+    // then discovery (which aims both at the unit).
+    CreateNetwork();
+}
+
+void TfmMain::SeedTransferPlots()
+{
+    // Filled once the transfer-curve plots are part of the window.
+}
+
+void TfmMain::CopyTemplatePictures()
+{
+    // Every button and fader of one family is drawn from the same pictures
+    // by its kind, so there is nothing to copy.
+}
+
+void TfmMain::ArrangePanels()
+{
+}
+
+void TfmMain::RefreshGainOverview()
+{
+    // The overview plots are drawn once the curve views are part of the window.
+}
+
+void TfmMain::ApplyLanguage()
+{
+}
+
+bool TfmMain::Dispatch(const TLinkMessage& message)
+{
+    switch (message.msg) {
+    case WM_LINK_FRAME:
+        if (message.frame != nullptr)
+            WMLinkFrame(*message.frame, message.roundTripMs);
+        return true;
+    case WM_LINK_ERROR:
+        WMLinkError(message.errorCode, message.unitId);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+    bool hide = false;
+    Guarded([&] { hide = FormClose(); });
+    if (hide)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfmMain::FormClose()
+{
+    // The quit dialog asks only while the quit is not yet confirmed.
+    if (!FQuitConfirmed) {
+        ShowQuitDialog();
+        return false;
+    }
+    CloseLinks();
+    return true;
+}
+
+void TfmMain::CloseLinks()
+{
+    for (auto* link : {&FCommLink, &FUsbLink, &FNetLink}) {
+        if (*link) {
+            (*link)->Close();
+            link->reset();
+        }
+    }
+}
+
+void TfmMain::ShowQuitDialog()
+{
+}
+
+void TfmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+}

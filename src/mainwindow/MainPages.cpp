@@ -1,0 +1,73 @@
+#include "mainwindow/MainPages.h"
+
+#include "mainwindow/FMain.h"
+
+#include <QWidget>
+
+namespace {
+QChar Letter(int index)
+{
+    return QChar(char16_t(u'A' + index));
+}
+
+// Name part of the non-channel pages 42-49.
+const char* const kFunctionPages[] = {"Gain", "Gate", "Comp", "Delay", "Matrix", "Dante", "Aux", "Eff"};
+
+int TagOf(const QObject* control)
+{
+    const QVariant tag = control != nullptr ? control->property("Tag") : QVariant();
+    bool ok = false;
+    const int value = tag.toInt(&ok);
+    return ok ? value : -1;
+}
+} // namespace
+
+QString MainPages::ButtonName(int page)
+{
+    if (page >= 0 && page < 16)
+        return QStringLiteral("rzbMenuIn") + Letter(page);
+    if (page >= 26 && page < 34)
+        return QStringLiteral("rzbMenuOut") + Letter(page - 26);
+    if (page >= 42 && page < 50)
+        return QStringLiteral("rzbMenu") + QLatin1String(kFunctionPages[page - 42]);
+    return {};
+}
+
+QString MainPages::GraphPanelName(int page)
+{
+    if (page >= 0 && page < 16)
+        return QStringLiteral("rzgFftIn") + Letter(page);
+    if (page >= 26 && page < 34)
+        return QStringLiteral("rzgFftOut") + Letter(page - 26);
+    if (page >= 42 && page < 50)
+        return QStringLiteral("rzgFft") + QLatin1String(kFunctionPages[page - 42]);
+    return {};
+}
+
+QString MainPages::ParamPanelName(int page)
+{
+    if (page >= 0 && page < 16)
+        return QStringLiteral("rzgParamInA");
+    if (page >= 26 && page < 34)
+        return QStringLiteral("rzgParamOutA");
+    if (page >= 42 && page < 50)
+        return QStringLiteral("rzgParam") + QLatin1String(kFunctionPages[page - 42]);
+    return {};
+}
+
+void MainPages::rzbMenuInAClick(QObject* sender)
+{
+    const int page = TagOf(sender);
+    auto* param = m_hub.Find<QWidget>(ParamPanelName(page));
+    auto* graph = m_hub.Find<QWidget>(GraphPanelName(page));
+    for (QWidget* panel : {param, graph}) {
+        if (panel == nullptr)
+            continue;
+        panel->show();
+        panel->raise();
+    }
+}
+
+void MainPages::ConnectPageButtons()
+{
+}

@@ -1,0 +1,104 @@
+#include "MainFixture.h"
+
+#include "controls/curve/Plot.h"
+#include "mainwindow/MainPages.h"
+
+#include <QCloseEvent>
+
+// The main window as it stands after start-up, before any connection.
+class Startup : public MainFixture
+{
+};
+
+TEST_F(Startup, PrivateStateTakesItsFirstValues)
+{
+    Start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TOLVEN88 DSP Processor Editor V1.3"));
+    EXPECT_EQ(window->size(), QSize(1125, 728));
+    EXPECT_EQ(window->GetUnitId(), 1);
+    EXPECT_EQ(window->CurrentPage(), 42);
+    EXPECT_EQ(window->CompChannel(), 26);
+    EXPECT_EQ(window->DanteCompChannel(), 34);
+    EXPECT_EQ(window->GateChannel(), 0);
+    EXPECT_EQ(window->DragBlock(), -1);
+    EXPECT_EQ(window->EditChannel(), 0);
+    EXPECT_EQ(window->SelectedChannel(), 0);
+    EXPECT_EQ(window->DanteEnabled(), 1);
+    EXPECT_EQ(window->DantePlotPage(), 0);
+    EXPECT_EQ(window->ExtraHeight(), 0);
+    EXPECT_EQ(window->PresetNumber(), 0);
+    EXPECT_EQ(window->FLanguage, QStringLiteral("English"));
+    EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("169.254.67.10"));
+    EXPECT_FALSE(window->StartingUp());
+    EXPECT_FALSE(window->QuitConfirmed());
+    EXPECT_FALSE(window->IsUpdatingControls());
+    EXPECT_FALSE(window->IsLinkUp());
+    EXPECT_FALSE(window->IsIdentified());
+    EXPECT_FALSE(window->HasAnyLink());
+    for (int plot = 0; plot < 42; ++plot)
+        EXPECT_EQ(window->CompareMask(plot), 0u) << plot;
+    EXPECT_EQ(window->OverviewMaskIn(), 0u);
+    EXPECT_EQ(window->OverviewMaskOut(), 0u);
+    ASSERT_NE(window->Find<QLabel>(QStringLiteral("lbShowIdNumber")), nullptr);
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIdNumber"))->text(), QStringLiteral("ID : 1"));
+}
+
+TEST_F(Startup, PlotSlotsSixteenToTwentyThreeStayEmptyTheOthersShowMagnitude)
+{
+    Start();
+    for (int slot = 0; slot < kPlotSlots; ++slot) {
+        curve::Plot* plot = window->PlotOf(slot);
+        if (slot >= 16 && slot <= 23) {
+            EXPECT_EQ(plot, nullptr) << slot;
+            continue;
+        }
+        ASSERT_NE(plot, nullptr) << slot;
+        EXPECT_FALSE(plot->IsPhaseView()) << slot;
+    }
+    EXPECT_EQ(window->PlotOf(-1), nullptr);
+    EXPECT_EQ(window->PlotOf(kPlotSlots), nullptr);
+}
+
+TEST_F(Startup, OverviewMarksFollowTheChannelsBitLayout)
+{
+    Start();
+    window->MarkOverviewCurveDirty(3);
+    window->MarkOverviewCurveDirty(33); // bit 33 AND 31 = 1
+    window->MarkOverviewCurveDirty(24); // the Aux: nothing
+    EXPECT_EQ(window->OverviewMaskIn(), 1u << 3);
+    EXPECT_EQ(window->OverviewMaskOut(), 1u << 1);
+    EXPECT_EQ(window->CompareMask(0), 1u << 3);
+    EXPECT_EQ(window->CompareMask(15), 1u << 3);
+    EXPECT_EQ(window->CompareMask(26), 1u << 1);
+    EXPECT_EQ(window->CompareMask(20), 0u);
+}
+
+TEST_F(Startup, ScanDialogOpensThroughTheModalSeamThreeHundredMsAfterStart)
+{
+    TMainOptions options = Options();
+    options.autoConnect = true;
+    Start(std::move(options));
+    EXPECT_TRUE(shows.empty());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !shows.empty(); }, 3000));
+    EXPECT_EQ(shows.front().dialog, fmNetwork->objectName());
+    EXPECT_GE(shows.front().atMs, 290);
+}
+
+TEST_F(Startup, DispatchRoutesTheTwoLinkMessagesOnly)
+{
+    unit->silent = true;
+    Start();
+    window->ConnectNet();
+    ASSERT_TRUE(window->HasNetLink());
+    // The byte and serial-frame messages reach no handler.
+    EXPECT_FALSE(window->Dispatch({WM_LINK_BYTE}));
+    EXPECT_FALSE(window->Dispatch({WM_LINK_RS232_FRAME}));
+    EXPECT_TRUE(window->HasNetLink());
+    // No reply to the handshake: the candidate link goes.
+    TLinkMessage error;
+    error.msg = WM_LINK_ERROR;
+    error.errorCode = kLinkErrorNoReply;
+    error.unitId = 1;
+    EXPECT_TRUE(window->Dispatch(error));
+    EXPECT_FALSE(window->HasNetLink());
+}
