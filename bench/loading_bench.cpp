@@ -73,13 +73,13 @@ ChainRun RunChain(bool serial, bool paced = true)
         times.connect = 1;
         fmNetwork->SetTimes(times);
         window.SetUnitIp(serial ? std::array<std::uint8_t, 4>{0, 0, 0, 0} : std::array<std::uint8_t, 4>{127, 0, 0, 1});
-        window.rzbMenuLink->click();
+        window.Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         QElapsedTimer guard;
         guard.start();
-        while (!(window.IsIdentified() && window.rzbMenuLink->isEnabled()) && guard.elapsed() < 30000)
+        while (!(window.IsIdentified() && window.Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled()) && guard.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         const std::int64_t endUs = NowUs();
-        run.ok = window.IsIdentified() && window.rzbMenuLink->isEnabled();
+        run.ok = window.IsIdentified() && window.Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled();
 
         std::int64_t startUs = -1;
         std::int64_t wireBytes = 0;

@@ -11,7 +11,6 @@
 #include "dialogs/FProcess.h"
 #include "dialogs/FStorePreset.h"
 #include "controls/curve/Plot.h"
-#include "mainwindow/LanguageTable.h"
 #include "mainwindow/MainConstants.h"
 #include "mainwindow/MainPages.h"
 #include "model/Lunitcontrol.h"
@@ -19,7 +18,10 @@
 #include "model/PresetTransfer.h"
 #include "platform/HidController.h"
 #include "platform/SlotGuard.h"
+#include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ModalSeam.h"
+#include "mainwindow/layout/LayoutBuilder.h"
+#include "resources/LanguageTable.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -119,9 +121,7 @@ void TfmMain::SetProgramCaption()
 
 QString TfmMain::GetLanguageText(const QString& key) const
 {
-    const QStringList& table = FLanguage == QLatin1String("ChineseGB") ? language::SimplifiedTable()
-                                                                        : language::EnglishTable();
-    return language::LookUp(table, key);
+    return language::Text(FLanguage, key);
 }
 
 void TfmMain::CreateControls()
@@ -140,7 +140,7 @@ void TfmMain::CreateControls()
     Connect->setVisible(false);
     Connected = connectMenu->addAction(GetLanguageText(QStringLiteral("SID_CONNECT")));
     Connected->setObjectName(QStringLiteral("Connected"));
-    connect(Connected, &QAction::triggered, this, [this] { rzbMenuLink->click(); });
+    connect(Connected, &QAction::triggered, this, [this] { rzbMenuLink->Click(); });
 
     auto* settingMenu = menuBar()->addMenu(QStringLiteral("Setting"));
     settingMenu->setObjectName(QStringLiteral("Setting"));
@@ -169,69 +169,30 @@ void TfmMain::CreateControls()
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("plMain"));
+    central->setMinimumSize(mainconst::kDesignWidth, mainconst::kDesignHeight);
     setCentralWidget(central);
+    // Every control of the window comes from the layout tables.
+    for (const QString& fault : BuildMainWindowControls(central, FControls))
+        qWarning("layout: %s", qPrintable(fault));
 
-    // The top bar: link button, status, link name, unit ID, address list.
-    auto* topBar = new QWidget(central);
-    topBar->setObjectName(QStringLiteral("plTopBar"));
-    topBar->setGeometry(0, 0, 1125, 40);
-
-    rzbMenuLink = new QPushButton(GetLanguageText(QStringLiteral("SID_OFFLINE")), topBar);
-    rzbMenuLink->setObjectName(QStringLiteral("rzbMenuLink"));
-    rzbMenuLink->setCheckable(true);
-    rzbMenuLink->setGeometry(8, 6, 90, 28);
-    // A click toggles nothing by itself; the handler decides the pressed state.
-    connect(rzbMenuLink, &QPushButton::clicked, this, [this] {
-        rzbMenuLink->setChecked(!rzbMenuLink->isChecked());
-        rzbMenuLinkClick();
-    });
-
-    lbStatus = new QLabel(topBar);
-    lbStatus->setObjectName(QStringLiteral("lbStatus"));
-    lbStatus->setGeometry(108, 10, 90, 20);
-
-    lbShowIp = new QLabel(QStringLiteral("Disconnected"), topBar);
-    lbShowIp->setObjectName(QStringLiteral("lbShowIp"));
-    lbShowIp->setGeometry(200, 10, 160, 20);
-
-    lbShowIdNumber = new QLabel(topBar);
-    lbShowIdNumber->setObjectName(QStringLiteral("lbShowIdNumber"));
-    lbShowIdNumber->setGeometry(365, 10, 70, 20);
-
-    rzgIpSelect = new QWidget(topBar);
-    rzgIpSelect->setObjectName(QStringLiteral("rzgIpSelect"));
-    rzgIpSelect->setGeometry(440, 4, 300, 32);
-    lbIp = new QLabel(QStringLiteral("IP :"), rzgIpSelect);
-    lbIp->setObjectName(QStringLiteral("lbIp"));
-    lbIp->setGeometry(0, 6, 30, 20);
-    rzcIpAddress = new QComboBox(rzgIpSelect);
-    rzcIpAddress->setObjectName(QStringLiteral("rzcIpAddress"));
-    rzcIpAddress->setGeometry(32, 3, 160, 26);
+    // Until the link's handlers reach them by name.
+    rzbMenuLink = Find<BmpButton>(QStringLiteral("rzbMenuLink"));
+    lbStatus = Find<QLabel>(QStringLiteral("lbStatus"));
+    lbShowIp = Find<QLabel>(QStringLiteral("lbShowIp"));
+    lbShowIdNumber = Find<QLabel>(QStringLiteral("lbShowIdNumber"));
+    rzgIpSelect = Find<QWidget>(QStringLiteral("rzgIpSelect"));
+    lbIp = Find<QLabel>(QStringLiteral("lbIp"));
+    rzcIpAddress = Find<QComboBox>(QStringLiteral("rzcIpAddress"));
+    sbIpScan = Find<BmpButton>(QStringLiteral("sbIpScan"));
+    lbDspMips = Find<QLabel>(QStringLiteral("lbDspMips"));
+    lbPstNum = Find<QLabel>(QStringLiteral("lbPstNum"));
+    lbPstName = Find<QLabel>(QStringLiteral("lbPstName"));
+    rzbMenuLink->SetCaption(GetLanguageText(QStringLiteral("SID_OFFLINE")));
+    rzbMenuLink->OnClick = [this](QObject*) { Guarded([this] { rzbMenuLinkClick(); }); };
+    sbIpScan->OnClick = [this](QObject*) { Guarded([this] { sbIpScanClick(); }); };
     rzcIpAddress->installEventFilter(this);
-    connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { rzcIpAddressChange(); });
-    sbIpScan = new QToolButton(rzgIpSelect);
-    sbIpScan->setObjectName(QStringLiteral("sbIpScan"));
-    sbIpScan->setText(QStringLiteral("Scan"));
-    sbIpScan->setGeometry(198, 3, 60, 26);
-    connect(sbIpScan, &QToolButton::clicked, this, &TfmMain::sbIpScanClick);
-    // The list and its label appear with the first unit that answers.
-    lbIp->setVisible(false);
-    rzcIpAddress->setVisible(false);
-
-    lbDspMips = new QLabel(topBar);
-    lbDspMips->setObjectName(QStringLiteral("lbDspMips"));
-    lbDspMips->setGeometry(760, 10, 120, 20);
-
-    lbPstNum = new QLabel(topBar);
-    lbPstNum->setObjectName(QStringLiteral("lbPstNum"));
-    lbPstNum->setGeometry(890, 10, 40, 20);
-    lbPstName = new QLabel(topBar);
-    lbPstName->setObjectName(QStringLiteral("lbPstName"));
-    lbPstName->setGeometry(935, 10, 140, 20);
-
-    for (QObject* control : std::initializer_list<QObject*>{rzbMenuLink, lbStatus, lbShowIp, lbShowIdNumber, rzgIpSelect,
-                                                            lbIp, rzcIpAddress, sbIpScan, lbDspMips, lbPstNum, lbPstName})
-        RegisterControl(control);
+    connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { Guarded([this] { rzcIpAddressChange(); }); });
+    FPages->ConnectPageButtons();
 }
 
 // Turning the wheel over the address list changes nothing.

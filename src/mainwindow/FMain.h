@@ -7,6 +7,7 @@
 #include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
 #include "platform/UpdatingControls.h"
+#include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ControlRegistry.h"
 
 #include <QHostAddress>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class BmpButton;
 class QMenu;
 class QComboBox;
 class QLabel;
@@ -232,9 +234,9 @@ public:
     bool FDanteRefreshPending = false;
     int FMipsFlashCount = 0;
 
-    // Controls
+    // Controls the link's handlers still hold; they come from the registry.
     QLabel* lbStatus = nullptr;
-    QPushButton* rzbMenuLink = nullptr;
+    BmpButton* rzbMenuLink = nullptr;
     QAction* Connect = nullptr;
     QAction* Connected = nullptr;
     QAction* NetworkSetup = nullptr;
@@ -247,7 +249,7 @@ public:
     QWidget* rzgIpSelect = nullptr;
     QComboBox* rzcIpAddress = nullptr;
     QLabel* lbIp = nullptr;
-    QToolButton* sbIpScan = nullptr;
+    BmpButton* sbIpScan = nullptr;
     QLabel* lbDspMips = nullptr;
     QLabel* lbPstNum = nullptr;
     QLabel* lbPstName = nullptr;

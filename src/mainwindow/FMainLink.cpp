@@ -173,7 +173,7 @@ void TfmMain::OnIdentityReply(const ByteVector& payload)
         return;
     }
 
-    rzbMenuLink->setText(GetLanguageText(QStringLiteral("SID_ONLINE")));
+    rzbMenuLink->SetCaption(GetLanguageText(QStringLiteral("SID_ONLINE")));
     Connect->setText(GetLanguageText(QStringLiteral("SID_DISCONNECT")));
     Connected->setText(GetLanguageText(QStringLiteral("SID_DISCONNECT")));
     SetProgramCaption();
@@ -183,7 +183,7 @@ void TfmMain::OnIdentityReply(const ByteVector& payload)
         lbShowIp->setText(QStringLiteral("USB"));
     else
         lbShowIp->setText(QStringLiteral("IP : ") + UnitIpDotted());
-    rzbMenuLink->setChecked(true);
+    rzbMenuLink->SetDown(true);
     FIdentified = true;
     SetLinkTimeout(FUsbLink ? 5000 : 1000);
     SendCmd(CM_MCS_CMD(GetUnitId(), MCS_GET_LOCK_STATUS), true);
@@ -262,7 +262,7 @@ void TfmMain::GoOffline()
     HidEnumerate();
     Connect->setText(GetLanguageText(QStringLiteral("SID_CONNECT")));
     Connected->setText(GetLanguageText(QStringLiteral("SID_CONNECT")));
-    rzbMenuLink->setText(GetLanguageText(QStringLiteral("SID_OFFLINE")));
+    rzbMenuLink->SetCaption(GetLanguageText(QStringLiteral("SID_OFFLINE")));
     SetProgramCaption();
     rzcIpAddress->setEnabled(true);
     sbIpScan->setEnabled(true);
@@ -270,7 +270,7 @@ void TfmMain::GoOffline()
     rzbMenuLink->setEnabled(true);
     Connect->setEnabled(true);
     Connected->setEnabled(true);
-    rzbMenuLink->setChecked(false);
+    rzbMenuLink->SetDown(false);
     FIdentified = false;
     setEnabled(true);
     tmInLevelDet->stop();
@@ -320,7 +320,7 @@ void TfmMain::rzbMenuLinkClick()
     rzbMenuLink->setEnabled(false);
     Connect->setEnabled(false);
     Connected->setEnabled(false);
-    rzbMenuLink->setChecked(false);
+    rzbMenuLink->SetDown(false);
     if (!FIdentified) {
         fmNetwork->btnOK->click();
         Connect->setText(GetLanguageText(QStringLiteral("SID_DISCONNECT")));

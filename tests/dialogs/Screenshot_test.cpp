@@ -41,7 +41,7 @@ TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
     unit->silent = true;
     Start();
     window->show();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblDeviceID->text() == QStringLiteral("2/3"); }, 3000));
     Save(fmNetwork, "scan-dialog-scanning.png");
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 5000));
@@ -57,7 +57,7 @@ TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
     options.linkFactory = nullptr;
     Start(std::move(options));
     fmHidData->show();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1 && fmHidData->hbHidData->count() >= 8; }, 5000));
     window->SendCmd(LCmd(1, 0x12), true);
     ASSERT_TRUE(waitUntil([&] { return fmHidData->hbHidData->count() >= 10; }, 5000));

@@ -23,18 +23,18 @@ void Ports(QList<SerialPortEntry>& ports, std::initializer_list<const char*> nam
 TEST_F(MainFixture, ComesOnlineOverTheNetworkAndStartsTheLoadingChain)
 {
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
-    EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OnLine"));
-    EXPECT_TRUE(window->rzbMenuLink->isChecked());
-    EXPECT_EQ(window->lbShowIp->text(), QStringLiteral("IP : 169.254.67.10"));
+    EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OnLine"));
+    EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Down());
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIp"))->text(), QStringLiteral("IP : 169.254.67.10"));
     EXPECT_EQ(window->Connect->text(), QStringLiteral("Disconnect"));
     ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 5; }));
     EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
     EXPECT_TRUE(log->sent[0].append && log->sent[1].append && log->sent[2].append);
     EXPECT_FALSE(log->sent[3].append) << "the first request of the loading chain may coalesce";
     EXPECT_TRUE(log->sent[4].append);
-    EXPECT_FALSE(window->rzcIpAddress->isEnabled());
+    EXPECT_FALSE(window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return !fmNetwork->isVisible(); }));
 }
 
@@ -59,7 +59,7 @@ TEST_F(MainFixture, IdentityTable)
         unit->identity = c.identity;
         shows.clear();
         Start();
-        window->rzbMenuLink->click();
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         if (c.message == nullptr) {
             ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
             window.reset();
@@ -79,7 +79,7 @@ TEST_F(MainFixture, IdentityTable)
         ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 2000));
         EXPECT_GE(clock.elapsed() - info->atMs, 280);
         EXPECT_FALSE(Online());
-        EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
+        EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
         window.reset();
     }
 }
@@ -89,7 +89,7 @@ TEST_F(MainFixture, ReplyFromAnotherUnitEndsSerialAndNetworkAttempts)
     unit->replyId = 2;
     Ports(ports, {"ttyUSB0"});
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     // Network first, then the serial port: both end at their first reply.
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
     EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x10}));
@@ -103,16 +103,16 @@ TEST_F(MainFixture, ReplyFromAnotherUnitEndsSerialAndNetworkAttempts)
 TEST_F(MainFixture, UnitIdRangeAndLabel)
 {
     Start();
-    EXPECT_EQ(window->lbShowIdNumber->text(), QStringLiteral("ID : 1"));
-    window->lbShowIdNumber->setText(QStringLiteral("untouched"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIdNumber"))->text(), QStringLiteral("ID : 1"));
+    window->Find<QLabel>(QStringLiteral("lbShowIdNumber"))->setText(QStringLiteral("untouched"));
     for (int id : {0, 251, 1, -3}) {
         window->SetUnitId(id);
         EXPECT_EQ(window->GetUnitId(), 1);
     }
-    EXPECT_EQ(window->lbShowIdNumber->text(), QStringLiteral("untouched"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIdNumber"))->text(), QStringLiteral("untouched"));
     window->SetUnitId(250);
     EXPECT_EQ(window->GetUnitId(), 250);
-    EXPECT_EQ(window->lbShowIdNumber->text(), QStringLiteral("ID : 250"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIdNumber"))->text(), QStringLiteral("ID : 250"));
     // No link: commands are dropped without a word.
     window->SendCmd(LCmd(250, 0x12), true);
     EXPECT_TRUE(log->sent.empty());
@@ -121,7 +121,7 @@ TEST_F(MainFixture, UnitIdRangeAndLabel)
 TEST_F(MainFixture, ShortRepliesAreDropped)
 {
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
     ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 4; }));
     const std::size_t before = log->sent.size();
@@ -137,7 +137,7 @@ TEST_F(MainFixture, LockedUnitWaitsForThePrompt)
 {
     unit->lock = 1;
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return window->Transfer().AckState() == 8; }, 3000));
     EXPECT_EQ(window->tmLockPrompt->interval(), 1200) << "network link";
     EXPECT_TRUE(window->tmLockPrompt->isActive());
@@ -147,16 +147,16 @@ TEST_F(MainFixture, LockedUnitWaitsForThePrompt)
 TEST_F(MainFixture, LinkLossWhileOnlineGoesOfflineAndReopensTheScan)
 {
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
     fmProcess->show();
     window->WMLinkError(0, 1);
     EXPECT_FALSE(window->HasAnyLink());
     EXPECT_FALSE(Online());
-    EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
-    EXPECT_EQ(window->lbShowIp->text(), QStringLiteral("Disconnected"));
-    EXPECT_TRUE(window->rzbMenuLink->isEnabled());
-    EXPECT_TRUE(window->rzcIpAddress->isEnabled());
+    EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIp"))->text(), QStringLiteral("Disconnected"));
+    EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
+    EXPECT_TRUE(window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->isEnabled());
     EXPECT_TRUE(fmNetwork->isVisible());
     EXPECT_FALSE(fmProcess->isVisible());
     EXPECT_EQ(fmNetwork->pbScan->value(), 0);
@@ -169,11 +169,11 @@ TEST_F(MainFixture, ErrorDuringTheHandshakeTriesTheNextCandidate)
     unit->silent = true;
     Ports(ports, {"ttyACM0"});
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return window->HasNetLink() && window->IsHandshaking(); }));
     window->WMLinkError(0, 1);
     EXPECT_FALSE(window->HasNetLink());
-    EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
+    EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
     ASSERT_TRUE(waitUntil([&] { return window->HasCommLink(); }));
     EXPECT_EQ(fmNetwork->lblScan->text(), QStringLiteral("ScaningttyACM0 ......"));
     EXPECT_EQ(fmNetwork->lblDeviceID->text(), QStringLiteral("2/2"));
@@ -183,13 +183,13 @@ TEST_F(MainFixture, NoUnitAnywhereThenDemo)
 {
     Start();
     window->SetUnitIp({0, 0, 0, 0});
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     EXPECT_EQ(fmNetwork->lblScan->text(), QStringLiteral("No Device found."));
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnExit->isEnabled(); }));
-    EXPECT_FALSE(window->rzbMenuLink->isEnabled());
+    EXPECT_FALSE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
     fmNetwork->btnExit->click();
     EXPECT_FALSE(fmNetwork->isVisible());
-    EXPECT_TRUE(window->rzbMenuLink->isEnabled());
+    EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
     EXPECT_TRUE(window->Connected->isEnabled());
     EXPECT_FALSE(Online());
     EXPECT_TRUE(log->made.empty());
@@ -201,7 +201,7 @@ TEST_F(MainFixture, SerialPortsAreTriedInOrder)
     Ports(ports, {"ttyUSB10", "ttyUSB3", "ttyACM1", "ttyUSB4"});
     Start();
     window->SetUnitIp({0, 0, 0, 0});
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     QStringList labels;
     QStringList counters;
     for (int i = 0; i < 4; ++i) {
@@ -228,7 +228,7 @@ protected:
         unit->silent = true;
         Start();
         window->SetUnitIp({0, 0, 0, 0});
-        window->rzbMenuLink->click();
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     }
 };
 } // namespace
@@ -263,21 +263,21 @@ TEST_F(SerialScan, RescanStopsTheTimersOfTheEarlierScan)
 TEST_F(MainFixture, UserDisconnectGoesOffline)
 {
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
-    window->rzbMenuLink->setEnabled(true); // the loading chain gives it back
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->setEnabled(true); // the loading chain gives it back
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     EXPECT_EQ(log->sent.back().code(), 0x11);
     EXPECT_TRUE(log->sent.back().append);
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 2000));
     EXPECT_FALSE(Online());
-    EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
+    EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
 }
 
 TEST_F(MainFixture, LevelPollAlternatesOutputAndInputLevels)
 {
     Start();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return Online() && log->sent.size() >= 4; }, 3000));
     log->sent.clear();
     window->tmInLevelDet->start(5);

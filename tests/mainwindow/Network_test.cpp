@@ -29,8 +29,8 @@ protected:
     QStringList Listed() const
     {
         QStringList list;
-        for (int i = 0; i < window->rzcIpAddress->count(); ++i)
-            list << window->rzcIpAddress->itemText(i);
+        for (int i = 0; i < window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->count(); ++i)
+            list << window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->itemText(i);
         return list;
     }
 
@@ -72,12 +72,12 @@ TEST_F(NetworkTest, AnswersFillASortedList)
     ASSERT_TRUE(waitUntil([&] { return Listed().size() == 4; }));
     waitUntil([&] { return false; }, 50);
     EXPECT_EQ(Listed(), QStringList({"127.0.0.5", "127.2.1.5", "127.0.0.20", "127.1.0.200"}));
-    EXPECT_EQ(window->rzcIpAddress->currentIndex(), 0);
+    EXPECT_EQ(window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->currentIndex(), 0);
     EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("127.0.0.5"));
     EXPECT_EQ(fmNetworkSetup->edIp4->text(), QStringLiteral("5"));
 
     // Choosing an entry aims at it; the scan button starts over.
-    window->rzcIpAddress->setCurrentIndex(2);
+    window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->setCurrentIndex(2);
     window->rzcIpAddressChange();
     EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("127.0.0.20"));
     window->sbIpScanClick();

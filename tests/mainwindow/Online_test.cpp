@@ -62,8 +62,8 @@ protected:
     void ExpectOnline(const QString& linkName)
     {
         ASSERT_TRUE(waitUntil([&] { return Online(); }, 5000));
-        EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OnLine"));
-        EXPECT_EQ(window->lbShowIp->text(), linkName);
+        EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OnLine"));
+        EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIp"))->text(), linkName);
         ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x2C) == 1; }, 3000));
         EXPECT_TRUE(waitUntil([&] { return !fmNetwork->isVisible(); }));
     }
@@ -71,7 +71,7 @@ protected:
     // The loading chain ended: the link button works again.
     void WaitForLoadingChain()
     {
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->rzbMenuLink->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
     }
 
     // Codes of the first requests the unit got (all by default).
@@ -94,7 +94,7 @@ TEST_F(OnlineTest, OverLoopbackTcp)
     ListenOnTheNetwork(options);
     Start(std::move(options));
     AimAtTheUnit();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
     WaitForLoadingChain();
     EXPECT_EQ(SimCodes(5), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
@@ -112,7 +112,7 @@ TEST_F(OnlineTest, OverAPtySerialPort)
     ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
     Start(RealLinks());
     NoNetworkCandidate();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("ttySIM0"));
 }
 
@@ -121,8 +121,8 @@ TEST_F(OnlineTest, OverTheUsbDeviceWhichGivesItsId)
     hid->Plug("sim-hid", sim.Hid());
     sim.SetUnitId(7);
     Start(RealLinks());
-    EXPECT_EQ(window->lbStatus->text(), QStringLiteral("Detect HID"));
-    window->rzbMenuLink->click();
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("USB"));
     EXPECT_EQ(window->GetUnitId(), 7);
     EXPECT_EQ(sim.Requests().back().frame[3], 7) << "later requests go to the unit's ID";
@@ -137,7 +137,7 @@ TEST_F(OnlineTest, AnotherUnitIdEndsASerialAttempt)
     sim.SetFaults(faults);
     Start(RealLinks());
     NoNetworkCandidate();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
     EXPECT_EQ(SimCodes(), (std::vector<int>{0x10}));
     EXPECT_FALSE(Online());
@@ -151,7 +151,7 @@ TEST_F(OnlineTest, VersionErrorDisconnectsBeforeTheMessage)
     ListenOnTheNetwork(options);
     Start(std::move(options));
     AimAtTheUnit();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] { return !shows.empty() && shows.back().dialog == QStringLiteral("fmInformation"); }, 5000));
     EXPECT_EQ(shows.back().message, QStringLiteral("Unit's Version Error !!"));
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x11) == 1; }, 2000));
@@ -174,7 +174,7 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
         options.net.tcpPort = unitHere.TcpPort();
         Start(std::move(options));
         window->SetUnitIp({127, 0, 0, 1});
-        window->rzbMenuLink->click();
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         WaitForLoadingChain();
         // An edit made before the loss stays in the image.
         window->SetUpdatingControls(true);
@@ -196,7 +196,7 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
             return !Online();
         }, 10000));
         EXPECT_FALSE(window->HasAnyLink());
-        EXPECT_EQ(window->rzbMenuLink->text(), QStringLiteral("OffLine"));
+        EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
         EXPECT_TRUE(fmNetwork->isVisible());
         ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("Link Broken"); }));
         EXPECT_TRUE(window->UnitControl().Image() == before);
@@ -208,7 +208,7 @@ TEST_F(OnlineTest, SetUpFramesGoOutByteForByteOverUsb)
 {
     hid->Plug("sim-hid", sim.Hid());
     Start(RealLinks());
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("USB"));
     WaitForLoadingChain();
     EXPECT_EQ(sim.RequestCount(0xB0), 1) << "over USB the unit tells its address";
@@ -234,7 +234,7 @@ TEST_F(OnlineTest, UnpluggingTheUnitGoesOffline)
 {
     hid->Plug("sim-hid", sim.Hid());
     Start(RealLinks());
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("USB"));
     hid->Unplug("sim-hid");
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
@@ -258,7 +258,7 @@ TEST_F(OnlineTest, ALockedUnitAsksForItsPasswordBeforeTheLoadingChain)
         }
         return modal::kLeaveOpen;
     });
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     WaitForLoadingChain();
     EXPECT_EQ(SimCodes(6), (std::vector<int>{0x10, 0x13, 0x2C, 0x2D, 0x22, 0x14}));
     EXPECT_FALSE(window->fmLockPassWord->isVisible());

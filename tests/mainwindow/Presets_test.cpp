@@ -112,7 +112,7 @@ protected:
     void ConnectOver(Transport transport, TMainOptions options)
     {
         StartOver(transport, std::move(options));
-        window->rzbMenuLink->click();
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         WaitForLoadingChain();
     }
     void ConnectOver(Transport transport) { ConnectOver(transport, RealLinks()); }
@@ -144,7 +144,7 @@ protected:
 
     void WaitForLoadingChain()
     {
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->rzbMenuLink->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
     }
 
     // Codes the unit got since the last clear, without meter polls and keep-alives.
@@ -292,7 +292,7 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         });
         StartOver(Transport::Serial, RealLinks());
         window->HidDataClick(); // the traffic window lists what passes
-        window->rzbMenuLink->click();
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         TfmLockPassWord* prompt = window->fmLockPassWord;
         ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }, 5000));
         EXPECT_EQ(prompt->edName->echoMode(), QLineEdit::Password);
@@ -357,8 +357,8 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     EXPECT_EQ(Codes(), (std::vector<int>{0x26, 0x21}));
     EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(1, "Choir         ").Pack(LCmd::kFramed));
     EXPECT_EQ(Frames()[1][6], 5) << "slot index 4 is preset 5";
-    EXPECT_EQ(window->lbPstNum->text(), QStringLiteral("U05"));
-    EXPECT_EQ(window->lbPstName->text(), QStringLiteral("Choir"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstNum"))->text(), QStringLiteral("U05"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("Choir"));
     EXPECT_EQ(window->fmStorePreset->PresetName(4), Name14("Choir"));
     EXPECT_EQ(window->fmRecallPreset->PresetName(5), Name14("Choir"));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
@@ -569,7 +569,7 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         // acknowledgement continues nothing.
         // The scan dialog takes a new scan once it has shown the broken link.
         ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
-        window->rzbMenuLink->click();
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         WaitForLoadingChain();
         if (HasFatalFailure()) {
             window.reset();

@@ -40,7 +40,7 @@ TEST_F(UsbTest, OnlyTheUnitsProductIsCheckedOut)
     Start();
     EXPECT_FALSE(window->HasHidDevice());
     EXPECT_EQ(hid->Opened(), 0);
-    EXPECT_NE(window->lbStatus->text(), QStringLiteral("Detect HID"));
+    EXPECT_NE(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
 }
 
 TEST_F(UsbTest, InputReportsHandOverTheFrameOnly)
@@ -90,17 +90,17 @@ TEST_F(UsbTest, UnplugWhileOfflineOnlyChangesTheStatus)
     options.hidPollMs = 20;
     Start(std::move(options));
     window->show();
-    ASSERT_EQ(window->lbStatus->text(), QStringLiteral("Detect HID"));
+    ASSERT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
     ASSERT_TRUE(window->HasHidDevice());
     hid->Unplug("sim-hid");
     ASSERT_TRUE(waitUntil([&] { return !window->HasHidDevice(); }, 2000));
-    EXPECT_EQ(window->lbStatus->text(), QStringLiteral("OffLine"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("OffLine"));
     EXPECT_FALSE(window->tmDisconnect->isActive());
 
     // Plugged in again, the controller finds it by itself.
     hid->Plug("sim-hid-2", sim.Hid());
     ASSERT_TRUE(waitUntil([&] { return window->HasHidDevice(); }, 2000));
-    EXPECT_EQ(window->lbStatus->text(), QStringLiteral("Detect HID"));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
 }
 
 TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
@@ -113,10 +113,10 @@ TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
     options.keepAliveMs = 60000; // no poll in flight when the restart frame is queued
     Start(std::move(options));
     fmHidData->show();
-    window->rzbMenuLink->click();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     // Idle: the loading chain is over, the level poll stopped and its last
     // request answered.
-    ASSERT_TRUE(waitUntil([&] { return Online() && window->rzbMenuLink->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
     window->tmInLevelDet->stop();
     const auto lines = [&](const char* prefix) {
         return fmHidData->hbHidData->findItems(QLatin1String(prefix), Qt::MatchStartsWith).size();
