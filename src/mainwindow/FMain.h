@@ -140,6 +140,8 @@ public:
 
     // Language
     QString GetLanguageText(const QString& key) const override;
+    // "English" or "ChineseGB": every caption follows.
+    void ChangeLanguage(const QString& language);
     QString FLanguage = QStringLiteral("English");
 
     // Connection

@@ -137,6 +137,12 @@ void TfmMain::ApplyLanguage()
 {
 }
 
+void TfmMain::ChangeLanguage(const QString& language)
+{
+    FLanguage = language;
+    ApplyLanguage();
+}
+
 bool TfmMain::Dispatch(const TLinkMessage& message)
 {
     switch (message.msg) {

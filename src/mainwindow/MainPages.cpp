@@ -1,8 +1,12 @@
 #include "mainwindow/MainPages.h"
 
 #include "mainwindow/FMain.h"
+#include "platform/SlotGuard.h"
+#include "platform/widgets/BmpButton.h"
 
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 QChar Letter(int index)
@@ -13,12 +17,20 @@ QChar Letter(int index)
 // Name part of the non-channel pages 42-49.
 const char* const kFunctionPages[] = {"Gain", "Gate", "Comp", "Delay", "Matrix", "Dante", "Aux", "Eff"};
 
-int TagOf(const QObject* control)
+// The page of a page button; -1 for anything else.
+int PageOf(const QObject* sender)
 {
-    const QVariant tag = control != nullptr ? control->property("Tag") : QVariant();
-    bool ok = false;
-    const int value = tag.toInt(&ok);
-    return ok ? value : -1;
+    const auto* button = dynamic_cast<const BmpButton*>(sender);
+    return button != nullptr ? button->Tag : -1;
+}
+
+std::vector<int> AllPages()
+{
+    std::vector<int> pages;
+    for (int p = 0; p < 50; ++p)
+        if (!MainPages::ButtonName(p).isEmpty())
+            pages.push_back(p);
+    return pages;
 }
 } // namespace
 
@@ -57,7 +69,7 @@ QString MainPages::ParamPanelName(int page)
 
 void MainPages::rzbMenuInAClick(QObject* sender)
 {
-    const int page = TagOf(sender);
+    const int page = PageOf(sender);
     auto* param = m_hub.Find<QWidget>(ParamPanelName(page));
     auto* graph = m_hub.Find<QWidget>(GraphPanelName(page));
     for (QWidget* panel : {param, graph}) {
@@ -70,4 +82,8 @@ void MainPages::rzbMenuInAClick(QObject* sender)
 
 void MainPages::ConnectPageButtons()
 {
+    for (int page : AllPages()) {
+        if (auto* button = m_hub.Find<BmpButton>(ButtonName(page)))
+            button->OnClick = [this](QObject* sender) { Guarded([&] { rzbMenuInAClick(sender); }); };
+    }
 }

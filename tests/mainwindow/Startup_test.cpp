@@ -102,3 +102,31 @@ TEST_F(Startup, DispatchRoutesTheTwoLinkMessagesOnly)
     EXPECT_TRUE(window->Dispatch(error));
     EXPECT_FALSE(window->HasNetLink());
 }
+
+namespace {
+int StackIndex(const QWidget* widget)
+{
+    return static_cast<int>(widget->parentWidget()->children().indexOf(const_cast<QWidget*>(widget)));
+}
+} // namespace
+
+TEST_F(Startup, APageButtonBringsItsParameterThenItsGraphPanelToTheFront)
+{
+    Start();
+    auto* gainParam = window->Find<QWidget>(QStringLiteral("rzgParamGain"));
+    ASSERT_NE(gainParam, nullptr);
+    for (int page : {3, 30, 43, 46, 49}) {
+        auto* button = window->Find<BmpButton>(MainPages::ButtonName(page));
+        auto* param = window->Find<QWidget>(MainPages::ParamPanelName(page));
+        auto* graph = window->Find<QWidget>(MainPages::GraphPanelName(page));
+        ASSERT_TRUE(button && param && graph) << page;
+        button->Click();
+        EXPECT_EQ(window->Find<BmpButton>(MainPages::ButtonName(page))->Tag, page);
+        EXPECT_EQ(StackIndex(graph), graph->parentWidget()->children().size() - 1) << page;
+        if (param->parentWidget() == gainParam->parentWidget())
+            EXPECT_GT(StackIndex(param), StackIndex(gainParam)) << page;
+        EXPECT_TRUE(param->isVisibleTo(window.get()) && graph->isVisibleTo(window.get())) << page;
+    }
+    // Anything but a page button changes nothing.
+    window->Pages().rzbMenuInAClick(nullptr);
+}
