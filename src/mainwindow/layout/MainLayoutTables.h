@@ -23,6 +23,14 @@ std::span<const ControlFamily> GainPageTable();
 std::span<const ControlFamily> GatePageTable();
 std::span<const ControlFamily> CompPageTable();       // with the Dante compressor strips
 std::span<const ControlFamily> DelayPageTable();
+// The Dante page's sub-pages and selector; it gives the Comp and Delay
+// tables the Dante panels rzgDanteComp, rzgDanteDelay, rzgFftDanteComp and
+// rzgFftDanteDelay, so it comes before them.
+std::span<const ControlFamily> DantePageTable();
+std::span<const ControlFamily> AuxPageTable();
+std::span<const ControlFamily> EffectPageTable();
+std::span<const ControlFamily> MatrixGridTable();      // rzgParamMatrix: 16 x 26 cells, column pages
+std::span<const ControlFamily> MatrixDiagramTable();   // rzgFftMatrix: the block diagram
 
 // Every table in build order.
 std::vector<std::span<const ControlFamily>> AllTables();
