@@ -13,43 +13,11 @@
 
 namespace {
 
-// The pages plus the neighbours from the other tables that the rules move.
 struct Window : pagelayout::Pages {
     int extraHeight = 0;
     int dante = 1;
     WindowLayout layout{registry, extraHeight, dante};
 
-    Window()
-    {
-        Add(new QWidget(root.get()), "rzgFunction", {5, 0, 1115, 46});
-        Add(new QWidget(W("rzgFunction")), "rzbMenuLink", {1052, 3, 60, 40});
-        Add(new QWidget(W("rzgFunction")), "rzgIpSelect", {850, 3, 190, 40});
-        Add(new QWidget(root.get()), "rzgPreset", {10, 626, 1100, 50});
-        Add(new QWidget(W("rzgMain")), "rzgFftGain", {0, 4, 1112, 284});
-        Add(new QWidget(W("rzgMain")), "rzgParamGain", {20, 292, 1072, 282});
-        Add(new QWidget(W("rzgMain")), "rzgFftComp", {0, 4, 1112, 284});
-        Add(new QWidget(W("rzgFftComp")), "plLevelCompOut", {600, 20, 40, 247});
-        Add(new QWidget(W("plLevelCompOut")), "pbLevelCompOut", {10, 54, 14, 185});
-        Add(new QWidget(W("rzgMain")), "rzgFftDelay", {0, 4, 1112, 284});
-        Add(new QWidget(W("rzgFftDelay")), "plFftDelayOutAH", {8, 30, 1055, 234});
-        Add(new QLabel(W("plFftDelayOutAH")), "lbDelayLineOutB", {40, 30, 1006, 20});
-        Add(new QWidget(W("plFftDelayOutAH")), "imDelayOutB", {40, 31, 30, 30});
-        Add(new QLabel(W("plFftDelayOutAH")), "lbFftDelayTimeOutB", {70, 38, 60, 14});
-        auto* fader = new QSlider(W("rzgParamGain"));
-        fader->setRange(0, 32640);
-        Add(fader, "isDelayOutB", {0, 0, 20, 100});
-        auto* menu = new QWidget(W("rzgFunction"));
-        Add(menu, "plMenuSel", {3, 3, 2174, 40});
-        for (const char* name : {"rzbMenuGain", "rzbMenuDante", "rzbMenuAux", "rzbMenuEff", "rzbMenuInA",
-                                 "rzbMenuInP", "rzbMenuOutA", "rzbMenuOutH"})
-            Add(new QWidget(menu), name, {0, 0, 74, 40});
-    }
-    void Add(QWidget* w, const char* name, QRect g)
-    {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setGeometry(g);
-        registry.Add(w);
-    }
     int Top(const char* name) const { return W(QString::fromLatin1(name))->y(); }
     int Left(const char* name) const { return W(QString::fromLatin1(name))->x(); }
     int Width(const char* name) const { return W(QString::fromLatin1(name))->width(); }
@@ -282,28 +250,16 @@ TEST(WindowLayout, ArrangePanelsUsesTheStoredExtraHeight)
     EXPECT_EQ(w.W("rzgMain")->children().last(), w.W("rzgFftGain"));
 }
 
-TEST(WindowLayout, EveryRuleNamesAControlOfThePages)
+TEST(WindowLayout, EveryRuleNamesAControlOfTheWindow)
 {
-    // The rules on the pages built here find their controls (the others
-    // belong to tables built elsewhere).
-    const QStringList ours{"plMatrix", "lbMatrix", "spMatrix", "AuxMixLine", "EffecfMixLine", "EffectMixLine",
-                           "pbMatrix", "rzgFftMatrix", "rzbMatrix", "fftDrawOutI", "fftDrawOutP",
-                           "lbFftChannelOut", "rzgFftDanteXover", "fftDrawAux", "fftDrawEff", "rzbDanteRight",
-                           "rzgParamDante", "rzgParamAux", "rzgParamEff", "rzgParamMatrix", "rzgFftDante"};
     Window w;
-    int named = 0;
-    for (auto rules : {layout::HeightRules(), layout::WidthRules(), layout::MatrixArrangeRules()}) {
-        for (const layout::ResizeRule& rule : rules)
-            layout::ForEachMember(rule, [&](const QString& name, int) {
-                for (const QString& prefix : ours)
-                    if (name.startsWith(prefix) || name.contains(QLatin1String("MatrixOut"))) {
-                        ++named;
-                        EXPECT_NE(w.W(name), nullptr) << name.toStdString();
-                        return;
-                    }
-            });
+    for (auto rules : {layout::HeightRules(), layout::WidthRules(), layout::MenuStripRules(),
+                       layout::MatrixArrangeRules()})
+        EXPECT_EQ(layout::MissingNames(rules, w.registry).join(QLatin1Char(' ')).toStdString(), "");
+    for (const layout::DanteOnly& only : layout::DanteOnlyControls()) {
+        const layout::ResizeRule names{.base = only.base, .letters = only.letters, .columns = only.columns};
+        layout::ForEachMember(names, [&](const QString& name, int) { EXPECT_NE(w.W(name), nullptr) << name.toStdString(); });
     }
-    EXPECT_GT(named, 700);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "mainwindow/layout/MainLayoutTables.h"
 
 // The Dante page: five sub-pages stacked in each region, chosen by the
-// selector column at the right of the parameter region. The compressor and
-// delay sub-pages' strips come with the Comp and Delay pages' tables; this
-// table gives them their panels.
+// selector column at the right of the parameter region. The compressor
+// sub-page comes with the Comp page's tables and lies behind these.
 namespace layout {
 
 namespace {
@@ -28,8 +27,6 @@ QRect PlotCaptionPlace(int i, int)
 
 const ControlFamily kTable[] = {
     // Graph region: the three graph panels, the crossover one in front.
-    {.base = "rzgFftDanteComp", .kind = K::Panel, .parent = "rzgFftDante",
-     .geometry = {0, 0, 1112, 282}},
     {.base = "rzgFftDanteDelay", .kind = K::Panel, .parent = "rzgFftDante",
      .geometry = {0, 0, 1112, 284}},
     {.base = "rzgFftDanteXover", .kind = K::Panel, .parent = "rzgFftDante",
@@ -51,7 +48,6 @@ const ControlFamily kTable[] = {
     // Parameter region: the sub-page panels, InGain in front, and the selector.
     {.base = "rzgDanteOutGain", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 272}},
     {.base = "rzgDanteXover", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 272}},
-    {.base = "rzgDanteComp", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 272}},
     {.base = "rzgDanteDelay", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 990, 272}},
     {.base = "rzgDanteInGain", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 272}},
     {.base = "rzgDanteFunSel", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {1000, 6, 72, 273}},
@@ -141,6 +137,32 @@ const ControlFamily kTable[] = {
     {.base = "rzbHighCutBypassOut", .members = {.letters = kDanteOut8}, .kind = K::BmpButton, .parent = "rzgXoverOut%1",
      .tag = {.first = 34, .step = 1}, .geometry = {62, 218, 57, 22},
      .look = {.caption = "Bypass", .group = 2, .allowAllUp = true}},
+
+    // Delay: a speaker row per Dante output above, a fader strip below.
+    {.base = "lbFftDanteDelay", .kind = K::Label, .parent = "rzgFftDanteDelay", .geometry = {12, 3, 1055, 18},
+     .look = {.caption = "Dante Output Delay", .style = TextStyle::Title}},
+    {.base = "plFftDanteDelay", .kind = K::Panel, .parent = "rzgFftDanteDelay", .geometry = {12, 24, 1055, 234}},
+    {.base = "lbDelayShowOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "plFftDanteDelay",
+     .tag = {.first = 34, .step = 1}, .geometry = {.left = 2, .top = 8, .width = 56, .height = 16, .stepY = 28},
+     .look = {.caption = "Dante %n", .style = TextStyle::Small}},
+    {.base = "lbDelayLineOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "plFftDanteDelay",
+     .tag = {.first = 34, .step = 1}, .geometry = {.left = 60, .top = 2, .width = 990, .height = 26, .stepY = 28},
+     .look = {.style = TextStyle::Dark}},
+    {.base = "imDelayOut", .members = {.letters = kDanteOut8}, .kind = K::Image, .parent = "plFftDanteDelay",
+     .tag = {.first = 34, .step = 1}, .geometry = {.left = 60, .top = 3, .width = 30, .height = 30, .stepY = 28}},
+    {.base = "lbFftDelayTimeOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "plFftDanteDelay",
+     .tag = {.first = 34, .step = 1}, .geometry = {.left = 90, .top = 10, .width = 70, .height = 16, .stepY = 28},
+     .look = {.caption = "0.00ms", .style = TextStyle::Small}},
+    {.base = "rzgDelayOut", .members = {.letters = kDanteOut8}, .kind = K::Panel, .parent = "rzgDanteDelay",
+     .tag = {.first = 34, .step = 1}, .geometry = {.left = 0, .top = 14, .width = 122, .height = 256, .stepX = 124}},
+    {.base = "lbDelayOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "rzgDelayOut%1",
+     .tag = {.first = 34, .step = 1}, .geometry = {4, 3, 114, 16},
+     .look = {.caption = "Dante %n", .style = TextStyle::Title}},
+    {.base = "isDelayOut", .members = {.letters = kDanteOut8}, .kind = K::TrackBar, .parent = "rzgDelayOut%1",
+     .tag = {.first = 34, .step = 1}, .geometry = {41, 24, 40, 190}, .look = {.min = 0, .max = 32640}},
+    {.base = "cvdDelayOut", .members = {.letters = kDanteOut8}, .kind = K::ValueBox, .parent = "rzgDelayOut%1",
+     .tag = {.first = 34, .step = 1}, .geometry = {8, 222, 106, 22},
+     .look = {.caption = "0.000 ms", .style = TextStyle::Value}},
 };
 
 } // namespace

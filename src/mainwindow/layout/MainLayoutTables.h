@@ -21,11 +21,15 @@ std::span<const ControlFamily> InputEditorTable();    // rzgParamInA
 std::span<const ControlFamily> OutputEditorTable();   // rzgParamOutA
 std::span<const ControlFamily> GainPageTable();
 std::span<const ControlFamily> GatePageTable();
-std::span<const ControlFamily> CompPageTable();       // with the Dante compressor strips
-std::span<const ControlFamily> DelayPageTable();
-// The Dante page's sub-pages and selector; it gives the Comp and Delay
-// tables the Dante panels rzgDanteComp, rzgDanteDelay, rzgFftDanteComp and
-// rzgFftDanteDelay, so it comes before them.
+std::span<const ControlFamily> CompPageTable();       // outputs A-H
+std::span<const ControlFamily> DelayPageTable();      // outputs A-H; the Dante rows I-P are the Dante page's
+// The Dante page's compressor sub-page: its panels rzgFftDanteComp (in
+// rzgFftDante) and rzgDanteComp (in rzgParamDante) with the strips I-P, the
+// plot ipDanteComp and the meters.
+std::span<const ControlFamily> DanteCompTable();
+// The rest of the Dante page: the other sub-pages (input and output gains,
+// crossover with its plots, delay) in front of the compressor's, and the
+// sub-page selector.
 std::span<const ControlFamily> DantePageTable();
 std::span<const ControlFamily> AuxPageTable();
 std::span<const ControlFamily> EffectPageTable();
