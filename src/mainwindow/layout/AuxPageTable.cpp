@@ -1,5 +1,5 @@
 #include "mainwindow/layout/BusPageParts.h"
-#include "mainwindow/layout/MainLayoutTables.h"
+#include "mainwindow/layout/LayoutShorthand.h"
 
 // The Aux page: the automatic-mixer bus (channel 24) with its gain, input
 // selection, compressor, automix, camera and echo-canceller switches, and its
@@ -26,17 +26,19 @@ const ControlFamily kTable[] = {
     // Graph region.
     {.base = "fftDrawAux", .kind = K::ResponsePlot, .parent = "rzgFftAux", .tag = {.first = 24}, .geometry = bus::kPlot},
     {.base = "rbShowGainAux", .kind = K::RadioButton, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = bus::kMag, .look = {.caption = "Mag"}},
+     .geometry = bus::kMag, .look = {.caption = "Mag", .down = true}},
     {.base = "rbShowPhaseAux", .kind = K::RadioButton, .parent = "rzgFftAux", .tag = {.first = 24},
      .geometry = bus::kPhase, .look = {.caption = "Phase"}},
     {.base = "lbFftParamAux", .kind = K::Label, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = bus::kParamKey, .look = {.caption = "Frequency ( \u2190 / \u2192 ) Q(\uff0b/\uff0d) Gain ( \u2191 / \u2193 )"}},
+     .geometry = bus::kParamKey, .look = {.caption = kParamKeyText, .style = TextStyle::Small}},
+    {.base = "lbFftChannelAux", .kind = K::Label, .parent = "rzgFftAux", .geometry = bus::kTitle,
+     .look = {.caption = "Aux", .style = TextStyle::Title}},
     {.base = "vrbEqBypassAux", .kind = K::DemoButton, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = {776, 3, 78, 20}, .look = {.caption = "EQ Bypass"}},
+     .geometry = bus::kEqBypass, .look = {.caption = "EQ Bypass", .style = TextStyle::Small}},
     {.base = "vrbEqResetAux", .kind = K::DemoButton, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = bus::kEqReset, .look = {.caption = "EQ Reset"}},
+     .geometry = bus::kEqReset, .look = {.caption = "EQ Reset", .style = TextStyle::Small}},
     {.base = "vrbEqShowAllAux", .kind = K::PowerButton, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = bus::kEqShowAll, .look = {.caption = "SHOW ALL EQ"}},
+     .geometry = bus::kEqShowAll, .look = {.caption = "SHOW ALL EQ", .style = TextStyle::Small}},
 
     // Gain and mute.
     {.base = "rzgAuxGain", .kind = K::Panel, .parent = "rzgParamAux", .geometry = bus::kGainPanel},
@@ -77,7 +79,7 @@ const ControlFamily kTable[] = {
     {.base = "lb%1Aux", .members = {.words = kFunctions}, .kind = K::Label, .parent = "rzg%1Aux",
      .geometry = kFunctionTitle, .look = {.caption = "%1", .style = TextStyle::Title}},
     {.base = "rzb%1OnOffAux", .members = {.words = kFunctions}, .kind = K::BmpButton,
-     .parent = "rzg%1Aux", .tag = {.first = 24}, .geometry = kFunctionOnOff, .look = {.caption = "On", .group = 3, .allowAllUp = true}},
+     .parent = "rzg%1Aux", .tag = {.first = 24}, .geometry = kFunctionOnOff, .look = {.caption = "On", .group = 3, .allowAllUp = true, .down = true}},
     {.base = "rzb%1SetAux", .members = {.words = kFunctions}, .kind = K::BmpButton,
      .parent = "rzg%1Aux", .tag = {.first = 24}, .geometry = kFunctionSet, .look = {.caption = "Set"}},
 

@@ -36,10 +36,13 @@ const ControlFamily kTable[] = {
     {.base = "fftDrawOut", .members = {.letters = "MNOP"}, .kind = K::ResponsePlot,
      .parent = "rzgFftDanteXover", .tag = {.first = 38, .step = 1}, .geometry = {.of = PlotPlace},
      .look = {.hidden = true}},
-    // M-P start hidden with their plots (the page details).
-    {.base = "lbFftChannelOut", .members = {.letters = kDanteOut8}, .kind = K::Label,
+    {.base = "lbFftChannelOut", .members = {.letters = "IJKL"}, .kind = K::Label,
      .parent = "rzgFftDanteXover", .tag = {.first = 34, .step = 1},
      .geometry = {.of = PlotCaptionPlace}, .look = {.caption = "Dante %n", .style = TextStyle::Title}},
+    {.base = "lbFftChannelOut", .members = {.letters = "MNOP"}, .kind = K::Label,
+     .parent = "rzgFftDanteXover", .tag = {.first = 38, .step = 1}, .geometry = {.of = PlotCaptionPlace},
+     .look = {.hidden = true, .style = TextStyle::Title,
+              .captionOf = [](int i, int) { return (const char*[]){"Dante 5", "Dante 6", "Dante 7", "Dante 8"}[i]; }}},
     {.base = "rzbDanteLeft", .kind = K::BmpButton, .parent = "rzgFftDanteXover",
      .tag = {.first = 0}, .geometry = {50, 13, 50, 18}, .look = {.caption = "<"}},
     {.base = "rzbDanteRight", .kind = K::BmpButton, .parent = "rzgFftDanteXover",
@@ -53,9 +56,12 @@ const ControlFamily kTable[] = {
     {.base = "rzgDanteFunSel", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {1000, 6, 72, 273}},
     {.base = "lbCompSelect", .kind = K::Label, .parent = "rzgDanteFunSel",
      .geometry = {4, 14, 64, 18}, .look = {.caption = "Select", .style = TextStyle::Title}},
-    {.base = "rzbDanteSel", .members = {.words = "InGain OutGain Xover Comp Delay"}, .kind = K::BmpButton,
-     .parent = "rzgDanteFunSel", .tag = {.first = 0, .step = 1},
-     .geometry = {.of = [](int i, int) { return QRect(12, static_cast<int>(44.5 * i + 45), 50, 24); }},
+    // One group: InGain down at start.
+    {.base = "rzbDanteSelInGain", .kind = K::BmpButton, .parent = "rzgDanteFunSel", .tag = {.first = 0},
+     .geometry = {12, 45, 50, 24}, .look = {.caption = "InGain", .group = 1, .down = true}},
+    {.base = "rzbDanteSel", .members = {.words = "OutGain Xover Comp Delay"}, .kind = K::BmpButton,
+     .parent = "rzgDanteFunSel", .tag = {.first = 1, .step = 1},
+     .geometry = {.of = [](int i, int) { return QRect(12, static_cast<int>(44.5 * (i + 1) + 45), 50, 24); }},
      .look = {.caption = "%1", .group = 1}},
 
     // InGain: one strip per Dante input, Tag the channel 16-23.

@@ -1,5 +1,5 @@
 #include "mainwindow/layout/BusPageParts.h"
-#include "mainwindow/layout/MainLayoutTables.h"
+#include "mainwindow/layout/LayoutShorthand.h"
 
 // The Effect page: the effect bus (channel 25) with its gain, input
 // selection, the echo and reverb faders and its parametric EQ.
@@ -25,17 +25,19 @@ const ControlFamily kTable[] = {
     // Graph region.
     {.base = "fftDrawEff", .kind = K::ResponsePlot, .parent = "rzgFftEff", .tag = {.first = 25}, .geometry = bus::kPlot},
     {.base = "rbShowGainEff", .kind = K::RadioButton, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = bus::kMag, .look = {.caption = "Mag"}},
+     .geometry = bus::kMag, .look = {.caption = "Mag", .down = true}},
     {.base = "rbShowPhaseEff", .kind = K::RadioButton, .parent = "rzgFftEff", .tag = {.first = 25},
      .geometry = bus::kPhase, .look = {.caption = "Phase"}},
     {.base = "lbFftParamEff", .kind = K::Label, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = bus::kParamKey, .look = {.caption = "Frequency ( \u2190 / \u2192 ) Q(\uff0b/\uff0d) Gain ( \u2191 / \u2193 )"}},
+     .geometry = bus::kParamKey, .look = {.caption = kParamKeyText, .style = TextStyle::Small}},
+    {.base = "lbFftChannelEff", .kind = K::Label, .parent = "rzgFftEff", .geometry = bus::kTitle,
+     .look = {.caption = "Effect", .style = TextStyle::Title}},
     {.base = "vrbEqBypassEff", .kind = K::DemoButton, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = {776, 3, 78, 20}, .look = {.caption = "EQ Bypass"}},
+     .geometry = bus::kEqBypass, .look = {.caption = "EQ Bypass", .style = TextStyle::Small}},
     {.base = "vrbEqResetEff", .kind = K::DemoButton, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = bus::kEqReset, .look = {.caption = "EQ Reset"}},
+     .geometry = bus::kEqReset, .look = {.caption = "EQ Reset", .style = TextStyle::Small}},
     {.base = "vrbEqShowAllEff", .kind = K::PowerButton, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = bus::kEqShowAll, .look = {.caption = "SHOW ALL EQ"}},
+     .geometry = bus::kEqShowAll, .look = {.caption = "SHOW ALL EQ", .style = TextStyle::Small}},
 
     // Gain and mute.
     {.base = "rzgEffGain", .kind = K::Panel, .parent = "rzgParamEff", .geometry = bus::kGainPanel},

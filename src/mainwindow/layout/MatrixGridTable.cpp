@@ -78,7 +78,7 @@ const ControlFamily kTable[] = {
     {.base = "lbMatrixSel", .kind = K::Label, .parent = "rzgMatrixSelect", .geometry = {4, 14, 60, 18},
      .look = {.caption = "Select", .style = TextStyle::Title}},
     {.base = "rzbMatrixSelAD", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 0},
-     .geometry = {5, 50, 58, 24}, .look = {.caption = "1 ~ 4 ", .group = 1}},
+     .geometry = {5, 50, 58, 24}, .look = {.caption = "1 ~ 4 ", .group = 1, .down = true}},
     {.base = "rzbMatrixSelEH", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 1},
      .geometry = {5, 92, 58, 24}, .look = {.caption = " 5 ~ 8", .group = 1}},
     {.base = "rzbMatrixSelIL", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 2},

@@ -1,10 +1,7 @@
 #include "mainwindow/layout/WindowLayout.h"
 
 #include "mainwindow/layout/ResizeTables.h"
-#if __has_include("platform/widgets/BmpButton.h")
 #include "platform/widgets/BmpButton.h"
-#define TOLVEN_HAS_BMPBUTTON 1
-#endif
 #include "platform/widgets/ControlRegistry.h"
 
 #include <QAbstractSlider>
@@ -93,22 +90,16 @@ void WindowLayout::ArrangePanels()
 
 void WindowLayout::ClickDown(const char* buttonName)
 {
-#ifdef TOLVEN_HAS_BMPBUTTON
     if (auto* button = registry_.Find<BmpButton>(QString::fromLatin1(buttonName))) {
         button->SetDown(true);
         button->Click();
     }
-#else
-    (void)buttonName;
-#endif
 }
 
 void WindowLayout::ShowGainPageByPanels()
 {
-#ifdef TOLVEN_HAS_BMPBUTTON
     if (auto* button = registry_.Find<BmpButton>(QStringLiteral("rzbMenuGain")))
         button->SetDown(true);
-#endif
     for (const char* name : {"rzgParamGain", "rzgFftGain"}) {
         if (auto* panel = registry_.Find<QWidget>(QString::fromLatin1(name))) {
             panel->show();
