@@ -107,7 +107,7 @@ const ControlFamily kComp[] = {
 // page table builds the other sub-pages and the selector around them.
 const ControlFamily kDanteComp[] = {
     {.base = "rzgFftDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgFftDante", .tag = {},
-     .geometry = {0, 0, kGraphWidth, kGraphHeight}},
+     .geometry = {0, 0, kGraphWidth, kGraphHeight - 2}},
     {.base = "rzgDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgParamDante", .tag = {},
      .geometry = {4, 6, 990, kParamHeight}},
     {.base = "lbDanteCompName", .members = {}, .kind = K::Label, .parent = "rzgFftDanteComp", .tag = {},

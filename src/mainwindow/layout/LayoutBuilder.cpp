@@ -1,4 +1,5 @@
 #include "mainwindow/layout/LayoutBuilder.h"
+#include "mainwindow/layout/PageDetails.h"
 
 #include "mainwindow/layout/ControlFactory.h"
 #include "mainwindow/layout/MainLayoutTables.h"
@@ -121,5 +122,6 @@ QStringList BuildMainWindowControls(QWidget* root, ControlRegistry& registry)
     QStringList faults;
     for (std::span<const ControlFamily> table : layout::AllTables())
         faults << BuildControls(table, root, registry);
+    layout::ApplyPageDetails(registry);
     return faults;
 }
