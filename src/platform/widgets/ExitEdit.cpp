@@ -55,9 +55,14 @@ void ExitEdit::SendEndKey()
     keyReleaseEvent(&up);
 }
 
-std::uint16_t ExitEdit::VirtualKey(int qtKey)
+std::uint16_t ExitEdit::VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    const bool keypad = modifiers & Qt::KeypadModifier;
     switch (qtKey) {
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_Underscore: return 189;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Backspace: return 8;
@@ -96,7 +101,7 @@ void ExitEdit::focusOutEvent(QFocusEvent* event)
 
 void ExitEdit::keyPressEvent(QKeyEvent* event)
 {
-    std::uint16_t key = VirtualKey(event->key());
+    std::uint16_t key = VirtualKey(event->key(), event->modifiers());
     const std::uint16_t original = key;
     if (OnKeyDown)
         OnKeyDown(this, key, shiftStateFromQt(event->modifiers(), QGuiApplication::mouseButtons()));

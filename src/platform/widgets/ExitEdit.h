@@ -31,8 +31,9 @@ public:
     // Puts the caret at the end the way a user would: End pressed and released.
     void SendEndKey();
 
-    // Windows virtual-key code of a Qt key (13 for Return and Enter).
-    static std::uint16_t VirtualKey(int qtKey);
+    // Windows virtual-key code of a Qt key (13 for Return and Enter). Plus and
+    // minus are 107/109 on the keypad and 187/189 on the main keys.
+    static std::uint16_t VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::function<void(QObject* sender)> OnExit;
     // Setting key to 0 swallows the key.

@@ -1,10 +1,20 @@
 #include "platform/widgets/UpDown.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
+#include <QTimer>
 
 #include <algorithm>
+
+namespace {
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 80;
+} // namespace
+
+UpDown::UpDown(QWidget* parent) : UpDown(0, 100, 0, parent) {}
 
 UpDown::UpDown(int min, int max, int position, QWidget* parent)
     : QWidget(parent), min_(min), max_(max), position_(std::clamp(position, min, max))
@@ -15,13 +25,41 @@ UpDown::UpDown(int min, int max, int position, QWidget* parent)
 
 void UpDown::SetPosition(int position)
 {
-    position_ = std::clamp(position, min_, max_);
+    const int next = std::clamp(position, min_, max_);
+    if (next == position_ || !AllowChange(next, TUpDownDirection::updNone))
+        return;
+    position_ = next;
+}
+
+void UpDown::SetMin(int min)
+{
+    min_ = min;
+    max_ = std::max(max_, min_);
+    position_ = std::clamp(position_, min_, max_);
+}
+
+void UpDown::SetMax(int max)
+{
+    max_ = max;
+    min_ = std::min(min_, max_);
+    position_ = std::clamp(position_, min_, max_);
+}
+
+bool UpDown::AllowChange(int newValue, TUpDownDirection direction)
+{
+    bool allow = true;
+    if (OnChangingEx)
+        OnChangingEx(this, allow, newValue, direction);
+    return allow;
 }
 
 bool UpDown::Click(TUDBtnType button)
 {
-    const int next = position_ + (button == TUDBtnType::btNext ? 1 : -1);
+    const bool up = button == TUDBtnType::btNext;
+    const int next = position_ + (up ? 1 : -1);
     if (next < min_ || next > max_)
+        return false;
+    if (!AllowChange(next, up ? TUpDownDirection::updUp : TUpDownDirection::updDown))
         return false;
     position_ = next;
     if (OnClick)
@@ -53,5 +91,32 @@ void UpDown::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    Click(event->position().y() < height() / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev);
+    held_ = event->position().y() < height() / 2 ? TUDBtnType::btNext : TUDBtnType::btPrev;
+    // The click's handler may take the control away; the timer goes with it.
+    QPointer<UpDown> self(this);
+    Click(held_);
+    if (!self)
+        return;
+    if (!repeat_) {
+        repeat_ = new QTimer(this);
+        connect(repeat_, &QTimer::timeout, this, &UpDown::Repeat);
+    }
+    repeat_->start(kRepeatDelayMs);
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent*)
+{
+    if (repeat_)
+        repeat_->stop();
+}
+
+void UpDown::Repeat()
+{
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        repeat_->stop();
+        return;
+    }
+    repeat_->setInterval(kRepeatIntervalMs);
+    if (!Click(held_))
+        repeat_->stop();
 }

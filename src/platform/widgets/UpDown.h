@@ -4,37 +4,55 @@
 
 #include <functional>
 
-// A vertical spin button pair holding a position in Min..Max. A click that
-// moves the position by one step raises OnClick; a click at either end of the
-// range raises nothing. Setting the position from code raises nothing.
+class QTimer;
+
+// A vertical spin button pair holding a position in Min..Max. A step asks
+// OnChangingEx first (which may refuse it), then moves and raises OnClick; a
+// click at either end of the range raises nothing. Holding an arrow repeats.
+// Setting a new position from code asks OnChangingEx too (direction updNone),
+// as the original did; it raises no OnClick.
 class UpDown : public QWidget
 {
     Q_OBJECT
 
 public:
     enum class TUDBtnType { btNext, btPrev };
+    enum class TUpDownDirection { updNone, updUp, updDown };
 
-    explicit UpDown(int min, int max, int position, QWidget* parent = nullptr);
+    // Min 0, Max 100, Position 0.
+    explicit UpDown(QWidget* parent = nullptr);
+    UpDown(int min, int max, int position, QWidget* parent = nullptr);
 
     int Tag = 0;
 
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Position() const { return position_; }
-    // Kept within Min..Max.
+    // Kept within Min..Max; a new value asks OnChangingEx first.
     void SetPosition(int position);
+    // A limit moved past the position takes the position along, silently.
+    void SetMin(int min);
+    void SetMax(int max);
 
     // One step up (btNext) or down (btPrev), as a click on that arrow.
     bool Click(TUDBtnType button);
 
     std::function<void(QObject* sender, TUDBtnType button)> OnClick;
+    // Before the position becomes newValue; clearing allowChange keeps the old one.
+    std::function<void(QObject* sender, bool& allowChange, int newValue, TUpDownDirection direction)> OnChangingEx;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool AllowChange(int newValue, TUpDownDirection direction);
+    void Repeat();
+
     int min_;
     int max_;
     int position_;
+    TUDBtnType held_ = TUDBtnType::btNext;
+    QTimer* repeat_ = nullptr; // made on the first press
 };

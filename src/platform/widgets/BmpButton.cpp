@@ -1,0 +1,119 @@
+#include "platform/widgets/BmpButton.h"
+
+#include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/ConsoleLook.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+BmpButton::BmpButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    // clicked comes only from the user (mouse or key); Click() does not emit it.
+    connect(this, &QAbstractButton::clicked, this, [this] { UserClick(); });
+}
+
+void BmpButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+}
+
+void BmpButton::SetDown(bool down)
+{
+    if (down_ == down)
+        return;
+    down_ = down;
+    if (down_ && groupIndex_ != 0) {
+        for (BmpButton* mate : GroupMates())
+            mate->SetDown(false);
+    }
+    update();
+}
+
+void BmpButton::SetGroupIndex(int index)
+{
+    groupIndex_ = index;
+}
+
+void BmpButton::SetAllowAllUp(bool allow)
+{
+    allowAllUp_ = allow;
+}
+
+void BmpButton::SetHint(const QString& hint)
+{
+    setToolTip(hint);
+}
+
+void BmpButton::SetCaptionColor(TColor color)
+{
+    captionColor_ = color;
+    update();
+}
+
+void BmpButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+std::vector<BmpButton*> BmpButton::GroupMates() const
+{
+    std::vector<BmpButton*> mates;
+    if (groupIndex_ == 0 || !parentWidget())
+        return mates;
+    for (QObject* child : parentWidget()->children()) {
+        auto* button = qobject_cast<BmpButton*>(child);
+        if (button && button != this && button->groupIndex_ == groupIndex_)
+            mates.push_back(button);
+    }
+    return mates;
+}
+
+void BmpButton::UserClick()
+{
+    if (groupIndex_ != 0) {
+        // A Down button of an exclusive group stays down; with AllowAllUp it rises.
+        if (!down_)
+            SetDown(true);
+        else if (allowAllUp_)
+            SetDown(false);
+    }
+    Click();
+}
+
+QSize BmpButton::sizeHint() const
+{
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    return {text.width() + 16, text.height() + 10};
+}
+
+void BmpButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // Pressed while the mouse is held counts as down for the look only.
+    const bool shownDown = down_ || isDown();
+    consolelook::drawKey(p, QRectF(rect()), shownDown, underMouse(), isEnabled());
+    QColor text = toQColor(captionColor_);
+    if (!isEnabled())
+        text = consolelook::kDisabledText;
+    else if (text.lightness() < 60)
+        text = consolelook::kText; // a black caption meant for a light face
+    p.setPen(text);
+    p.setFont(font());
+    const QRect area = rect().adjusted(3, shownDown ? 2 : 1, -3, shownDown ? 0 : -1);
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+}
+
+void BmpButton::mousePressEvent(QMouseEvent* event)
+{
+    RaiseMouseDown(this, event);
+    QAbstractButton::mousePressEvent(event);
+}
+
+void BmpButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QAbstractButton::mouseReleaseEvent(event);
+    RaiseMouseUp(this, event);
+}

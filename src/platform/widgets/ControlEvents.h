@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/widgets/MouseShift.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QMouseEvent;
+
+// Handler types shared by the controls, in the original's shapes.
+using TNotifyEvent = std::function<void(QObject* sender)>;
+using TMouseEvent = std::function<void(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(QObject* sender, TShiftState shift, int x, int y)>;
+
+// The Tag and the mouse events most controls carry. The control forwards its
+// Qt mouse events here; the handlers see the press position in its own pixels.
+class ControlMouse
+{
+public:
+    int Tag = 0;
+
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    void RaiseMouseDown(QObject* sender, const QMouseEvent* event) const;
+    void RaiseMouseUp(QObject* sender, const QMouseEvent* event) const;
+    void RaiseMouseMove(QObject* sender, const QMouseEvent* event) const;
+};

@@ -1,0 +1,31 @@
+#include "platform/widgets/DemoButton.h"
+
+#include "platform/widgets/ConsoleLook.h"
+
+#include <QPainter>
+
+DemoButton::DemoButton(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void DemoButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+}
+
+void DemoButton::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void DemoButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    consolelook::drawKey(p, QRectF(rect()), isDown(), underMouse(), isEnabled());
+    p.setPen(isEnabled() ? consolelook::kText : consolelook::kDisabledText);
+    p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignCenter, text());
+}

@@ -1,0 +1,76 @@
+#include "platform/widgets/Label.h"
+
+#include "platform/widgets/PaletteColor.h"
+
+#include <QMouseEvent>
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    // The original's labels see the pointer move without a button held.
+    setMouseTracking(true);
+    setPaletteColor(this, {QPalette::WindowText}, fontColor_);
+}
+
+void Label::SetCaption(const QString& caption)
+{
+    setText(caption);
+}
+
+void Label::SetFontColor(TColor color)
+{
+    fontColor_ = color;
+    setPaletteColor(this, {QPalette::WindowText}, color);
+}
+
+void Label::SetBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Label::SetFontSize(int pointSize)
+{
+    QFont f = font();
+    f.setPointSize(pointSize);
+    setFont(f);
+}
+
+void Label::SetTransparent(bool transparent)
+{
+    setAutoFillBackground(!transparent);
+}
+
+void Label::SetColor(TColor color)
+{
+    color_ = color;
+    setPaletteColor(this, {QPalette::Window}, color);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    RaiseMouseDown(this, event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    if (click && OnClick)
+        OnClick(this);
+    RaiseMouseUp(this, event);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    RaiseMouseMove(this, event);
+}
+
+void Label::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
