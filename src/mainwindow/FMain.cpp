@@ -20,7 +20,11 @@
 #include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ModalSeam.h"
+#include "mainwindow/LanguageCaptions.h"
+#include "mainwindow/MainMenu.h"
 #include "mainwindow/layout/LayoutBuilder.h"
+#include "mainwindow/layout/PageDetails.h"
+#include "mainwindow/layout/WindowLayout.h"
 #include "resources/LanguageTable.h"
 
 #include <QComboBox>
@@ -29,6 +33,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -45,6 +50,8 @@ QTimer* MakeTimer(QObject* owner, const char* name, int interval, bool singleSho
     timer->setSingleShot(singleShot);
     return timer;
 }
+// Space kept under the bottom bar.
+constexpr int kContentMargin = 6;
 } // namespace
 
 TfmMain::TfmMain(QWidget* parent, TMainOptions options)
@@ -76,15 +83,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     CreateUsb();
 
     // The other forms, each once, after the main window and in their order.
-    new TfmInformation(this);
-    new TfmProcess(this);
-    new TfmAbout(this);
-    new TfmHidData(this);
-    new TfmMemo(this);
-    new TfmNetwork(this);
-    new TfmNetworkSetup(this);
-    new TfmIdSelect(this);
-    fmLockPassWord = new TfmLockPassWord(*this, this);
+    FForms = CreateForms(*this, this, FOptions.formCreated);
     CreatePresetDialogs();
 
     NetworkSetup->setVisible(true);
@@ -97,13 +96,7 @@ TfmMain::~TfmMain()
     delete HidCtl;
     HidCtl = nullptr;
     CloseLinks();
-    // The lists hand the name dialog back to this window as they go, so
-    // they go before it.
     FPresetNames.reset();
-    delete fmStorePreset;
-    fmStorePreset = nullptr;
-    delete fmRecallPreset;
-    fmRecallPreset = nullptr;
     if (fmMain == this)
         fmMain = nullptr;
 }
@@ -126,54 +119,31 @@ QString TfmMain::GetLanguageText(const QString& key) const
 
 void TfmMain::CreateControls()
 {
-    auto* fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    fileMenu->setObjectName(QStringLiteral("File"));
-    CreateFileMenu(fileMenu);
-    QAction* exitAction = fileMenu->addAction(QStringLiteral("Exit"));
-    exitAction->setObjectName(QStringLiteral("Exit"));
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    for (const QString& refused : mainmenu::Build(*menuBar(), FControls, FLanguage))
+        qWarning("menu: %s refused", qPrintable(refused));
 
-    // The connect menu stays hidden; its Connected item clicks the link button.
-    auto* connectMenu = menuBar()->addMenu(GetLanguageText(QStringLiteral("SID_CONNECT")));
-    Connect = connectMenu->menuAction();
-    Connect->setObjectName(QStringLiteral("Connect"));
-    Connect->setVisible(false);
-    Connected = connectMenu->addAction(GetLanguageText(QStringLiteral("SID_CONNECT")));
-    Connected->setObjectName(QStringLiteral("Connected"));
-    connect(Connected, &QAction::triggered, this, [this] { rzbMenuLink->Click(); });
-
-    auto* settingMenu = menuBar()->addMenu(QStringLiteral("Setting"));
-    settingMenu->setObjectName(QStringLiteral("Setting"));
-    NetworkSetup = settingMenu->addAction(GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
-    NetworkSetup->setObjectName(QStringLiteral("NetworkSetup"));
-    NetworkSetup->setVisible(false);
-    connect(NetworkSetup, &QAction::triggered, this, &TfmMain::NetworkSetupClick);
-    SettingID = settingMenu->addAction(GetLanguageText(QStringLiteral("SID_SET_ID")));
-    SettingID->setObjectName(QStringLiteral("SettingID"));
-    SettingID->setVisible(false);
-    connect(SettingID, &QAction::triggered, this, &TfmMain::SettingIDClick);
-
-    auto* helpMenu = menuBar()->addMenu(GetLanguageText(QStringLiteral("SID_HELP")));
-    helpMenu->setObjectName(QStringLiteral("Help"));
-    HidData = helpMenu->addAction(QStringLiteral("HidData"));
-    HidData->setObjectName(QStringLiteral("HidData"));
-    HidData->setVisible(false);
-    connect(HidData, &QAction::triggered, this, &TfmMain::HidDataClick);
-    MemoShow = helpMenu->addAction(QStringLiteral("Memo Show"));
-    MemoShow->setObjectName(QStringLiteral("MemoShow"));
-    MemoShow->setVisible(false);
-    connect(MemoShow, &QAction::triggered, this, &TfmMain::MemoShowClick);
-    About = menuBar()->addAction(GetLanguageText(QStringLiteral("SID_ABOUT")));
-    About->setObjectName(QStringLiteral("About"));
-    connect(About, &QAction::triggered, this, &TfmMain::AboutClick);
-
-    auto* central = new QWidget(this);
+    // Below the design size the content keeps its size and the window scrolls.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("sbMain"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(false);
+    auto* central = new QWidget;
     central->setObjectName(QStringLiteral("plMain"));
-    central->setMinimumSize(mainconst::kDesignWidth, mainconst::kDesignHeight);
-    setCentralWidget(central);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
     // Every control of the window comes from the layout tables.
     for (const QString& fault : BuildMainWindowControls(central, FControls))
         qWarning("layout: %s", qPrintable(fault));
+    layout::ApplyPageDetails(FControls);
+    // The client area the design size leaves under the menu holds everything
+    // down to the bottom bar; below it the window scrolls.
+    if (auto* bottom = Find<QWidget>(QStringLiteral("rzgPreset")))
+        FContentMinimum = QSize(mainconst::kDesignWidth, bottom->geometry().bottom() + 1 + kContentMargin);
+    central->resize(FContentMinimum);
+
+    FLayout = std::make_unique<WindowLayout>(FControls, FExtraHeight, FDanteEnabled);
+    FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
+    FCaptions->ConnectMenu();
 
     // Until the link's handlers reach them by name.
     rzbMenuLink = Find<BmpButton>(QStringLiteral("rzbMenuLink"));
@@ -187,12 +157,52 @@ void TfmMain::CreateControls()
     lbDspMips = Find<QLabel>(QStringLiteral("lbDspMips"));
     lbPstNum = Find<QLabel>(QStringLiteral("lbPstNum"));
     lbPstName = Find<QLabel>(QStringLiteral("lbPstName"));
-    rzbMenuLink->SetCaption(GetLanguageText(QStringLiteral("SID_OFFLINE")));
+    Connect = Find<MenuItem>(QStringLiteral("Connect"));
+    Connected = Find<MenuItem>(QStringLiteral("Connected"));
+    NetworkSetup = Find<MenuItem>(QStringLiteral("NetworkSetup"));
+    SettingID = Find<MenuItem>(QStringLiteral("SettingID"));
     rzbMenuLink->OnClick = [this](QObject*) { Guarded([this] { rzbMenuLinkClick(); }); };
     sbIpScan->OnClick = [this](QObject*) { Guarded([this] { sbIpScanClick(); }); };
     rzcIpAddress->installEventFilter(this);
     connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { Guarded([this] { rzcIpAddressChange(); }); });
     FPages->ConnectPageButtons();
+    ConnectMenuCommands();
+}
+
+void TfmMain::ConnectMenuCommands()
+{
+    auto on = [this](const char* name, void (TfmMain::*handler)()) {
+        if (auto* item = Find<MenuItem>(QLatin1String(name)))
+            item->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
+    };
+    on("Open", &TfmMain::OpenClick);
+    on("Save", &TfmMain::SaveClick);
+    on("Upload", &TfmMain::UploadClick);
+    on("Download", &TfmMain::DownloadClick);
+    on("LockSetup", &TfmMain::LockSetupClick);
+    on("Exit", &TfmMain::ExitClick);
+    on("Connected", &TfmMain::ConnectedClick);
+    on("NetworkSetup", &TfmMain::NetworkSetupClick);
+    on("SettingID", &TfmMain::SettingIDClick);
+    on("HidData", &TfmMain::HidDataClick);
+    on("MemoShow", &TfmMain::MemoShowClick);
+    on("About", &TfmMain::AboutClick);
+    auto button = [this](const char* name, void (TfmMain::*handler)()) {
+        if (auto* b = Find<BmpButton>(QLatin1String(name)))
+            b->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
+    };
+    button("bStore", &TfmMain::StorePresetClick);
+    button("bRecall", &TfmMain::RecallPresetClick);
+}
+
+void TfmMain::ExitClick()
+{
+    close();
+}
+
+void TfmMain::ConnectedClick()
+{
+    rzbMenuLink->Click();
 }
 
 // Turning the wheel over the address list changes nothing.

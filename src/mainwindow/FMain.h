@@ -1,6 +1,8 @@
 #pragma once
 
+#include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
+#include "mainwindow/LanguageHost.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "mainwindow/LinkPort.h"
@@ -9,12 +11,14 @@
 #include "platform/UpdatingControls.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/MenuItem.h"
 
 #include <QHostAddress>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +49,8 @@ class LUnitControl;
 class PresetTransfer;
 class PresetTransferHost;
 class MainPages;
+class LanguageCaptions;
+class WindowLayout;
 namespace curve {
 class Plot;
 }
@@ -84,14 +90,15 @@ struct TMainOptions {
     int hidPollMs = 0;                // 0: the controller's own re-enumeration interval
     int loadPauseMs = -1;             // pause after the preset-file begin command; <0: 1000 ms
     int uploadSaveMs = -1;            // tmUpload and the pause after it; <0: 300 ms
+    std::function<void()> formCreated; // after each form is made (the splash's progress)
 };
 
 // The editor's hub: the block-diagram window that owns the parameter model,
 // the response plots and the open link.
 class TfmMain : public QMainWindow,
                 public LinkOwner,
-                public LockDialogHost,
-                public PresetDialogHost,
+                public FormsHost,
+                public LanguageHost,
                 public UnitControlHost
 {
     Q_OBJECT
@@ -113,11 +120,26 @@ public:
     // handlers; any other number is ignored (false).
     bool Dispatch(const TLinkMessage& message);
 
-    // The quit dialog's answer: the window closes only while it is set.
-    void SetQuitConfirmed(bool confirmed) { FQuitConfirmed = confirmed; }
+    // What the quit, factory, matrix-clear and EQ-reset dialogs ask.
+    void SetQuitConfirmed(bool confirmed) override { FQuitConfirmed = confirmed; }
+    void CloseMainWindow() override;
+    void StartFactoryDefault() override;
+    void ClearOutputMatrix() override;
+    void ShowChannelPeq(int channel) override;
+
+    // What re-captioning asks.
+    QString Language() const override { return FLanguage; }
+    void SetLanguage(const QString& language) override { FLanguage = language; }
+    bool Identified() const override { return FIdentified; }
+    void SetEffectDialogCaption(const QString& caption) override;
+
+    // The other forms, made once after this one.
+    const Forms& Dialogs() const { return FForms; }
 
     // Roles
     MainPages& Pages() { return *FPages; }
+    WindowLayout& Layout() { return *FLayout; }
+    LanguageCaptions& Captions() { return *FCaptions; }
 
     // Private state, read by tests and by the roles.
     bool StartingUp() const { return FStartingUp; }
@@ -127,9 +149,9 @@ public:
     int SelectedChannel() const { return FSelectedChannel; }
     int CurrentPage() const { return FCurrentPage; }
     int PresetNumber() const { return FPresetNumber; }
-    int DanteCompChannel() const { return FDanteCompChannel; }
-    int CompChannel() const { return FCompChannel; }
-    int GateChannel() const { return FGateChannel; }
+    int DanteCompChannel() const override { return FDanteCompChannel; }
+    int CompChannel() const override { return FCompChannel; }
+    int GateChannel() const override { return FGateChannel; }
     int ExtraHeight() const { return FExtraHeight; }
     int EditChannel() const { return FEditChannel; }
     int DanteEnabled() const { return FDanteEnabled; }
@@ -230,6 +252,8 @@ public:
     void HidDataClick();
     void MemoShowClick();
     void AboutClick();
+    void ExitClick();
+    void ConnectedClick();
 
     // Fields read and written by the link and the dialogs
     UpdatingControls FUpdatingControls;
@@ -239,13 +263,10 @@ public:
     // Controls the link's handlers still hold; they come from the registry.
     QLabel* lbStatus = nullptr;
     BmpButton* rzbMenuLink = nullptr;
-    QAction* Connect = nullptr;
-    QAction* Connected = nullptr;
-    QAction* NetworkSetup = nullptr;
-    QAction* SettingID = nullptr;
-    QAction* HidData = nullptr;
-    QAction* MemoShow = nullptr;
-    QAction* About = nullptr;
+    MenuItem* Connect = nullptr;
+    MenuItem* Connected = nullptr;
+    MenuItem* NetworkSetup = nullptr;
+    MenuItem* SettingID = nullptr;
     QLabel* lbShowIp = nullptr;
     QLabel* lbShowIdNumber = nullptr;
     QWidget* rzgIpSelect = nullptr;
@@ -265,26 +286,11 @@ public:
     QTimer* tmMipsFlash = nullptr;
     QTimer* tmProcessShow = nullptr;
 
-    // The unlock prompt of a locked unit.
-    TfmLockPassWord* fmLockPassWord = nullptr;
-    TfmLockSetup* fmLockSetup = nullptr;
-
-    // Preset lists and the name dialog over them, made once.
-    TfmStorePreset* fmStorePreset = nullptr;
-    TfmRecallPreset* fmRecallPreset = nullptr;
-    TfmStoreName* fmStoreName = nullptr;
     // What the preset dialogs ask of this window.
     void StorePreset(int slotIndex, const QByteArray& name14) override;
     void RecallPreset(int presetNumber) override;
 
     // File menu
-    QAction* Open = nullptr;
-    QAction* Save = nullptr;
-    QAction* Upload = nullptr;
-    QAction* Download = nullptr;
-    QAction* StorePresetItem = nullptr;
-    QAction* RecallPresetItem = nullptr;
-    QAction* LockSetup = nullptr;
     QTimer* tmUpload = nullptr;
     void OpenClick();
     void SaveClick();
@@ -319,7 +325,7 @@ private:
     void CreateUsb();
     void CreateTransfer();
     void CreatePresetDialogs();
-    void CreateFileMenu(QMenu* fileMenu);
+    void ConnectMenuCommands();
     void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
                             int answeredCommand = kNoAnsweredCommand);
@@ -367,7 +373,11 @@ private:
 
     TMainOptions FOptions;
     ControlRegistry FControls;
+    Forms FForms;
+    QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
+    std::unique_ptr<WindowLayout> FLayout;
+    std::unique_ptr<LanguageCaptions> FCaptions;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;

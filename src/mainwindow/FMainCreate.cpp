@@ -4,7 +4,10 @@
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainConstants.h"
+#include "mainwindow/LanguageCaptions.h"
 #include "mainwindow/MainPages.h"
+#include "mainwindow/layout/WindowLayout.h"
+#include "model/PresetTransfer.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "platform/SlotGuard.h"
@@ -13,6 +16,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -82,6 +87,9 @@ void TfmMain::FormCreate()
     }
 
     FLanguage = QStringLiteral("English");
+    for (const char* name : {"ChineseSimplified", "ChineseTraditional", "English"})
+        if (auto* item = Find<MenuItem>(QLatin1String(name)))
+            item->SetChecked(QLatin1String(name) == QLatin1String("English"));
     ApplyLanguage();
 
     FUnitControl = std::make_unique<LUnitControl>(this);
@@ -126,6 +134,7 @@ void TfmMain::CopyTemplatePictures()
 
 void TfmMain::ArrangePanels()
 {
+    FLayout->ArrangePanels();
 }
 
 void TfmMain::RefreshGainOverview()
@@ -135,12 +144,36 @@ void TfmMain::RefreshGainOverview()
 
 void TfmMain::ApplyLanguage()
 {
+    FCaptions->ApplyLanguage();
 }
 
+// As the language menu does it: choosing the checked language does nothing.
 void TfmMain::ChangeLanguage(const QString& language)
 {
-    FLanguage = language;
-    ApplyLanguage();
+    const bool chinese = language == QLatin1String("ChineseGB");
+    if (auto* item = Find<MenuItem>(chinese ? QStringLiteral("ChineseSimplified") : QStringLiteral("English")))
+        item->Click();
+}
+
+void TfmMain::SetEffectDialogCaption(const QString& caption)
+{
+    if (FForms.fmRvb != nullptr)
+        FForms.fmRvb->setWindowTitle(caption);
+}
+
+void TfmMain::StartFactoryDefault()
+{
+    FTransfer->StartFactoryDefault();
+}
+
+void TfmMain::ClearOutputMatrix()
+{
+    // The matrix page's own handlers clear the grid; nothing to do before them.
+}
+
+void TfmMain::ShowChannelPeq(int /*channel*/)
+{
+    // The EQ editors' handlers reset the bands; nothing to do before them.
 }
 
 bool TfmMain::Dispatch(const TLinkMessage& message)
@@ -175,6 +208,8 @@ bool TfmMain::FormClose()
         ShowQuitDialog();
         return false;
     }
+    if (FForms.fmExit != nullptr)
+        FForms.fmExit->hide();
     CloseLinks();
     return true;
 }
@@ -191,9 +226,26 @@ void TfmMain::CloseLinks()
 
 void TfmMain::ShowQuitDialog()
 {
+    if (FForms.fmExit != nullptr)
+        FForms.fmExit->ShowWithoutWaiting();
+}
+
+void TfmMain::CloseMainWindow()
+{
+    // After the dialog's own click has returned.
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    Guarded([&] {
+        // The content follows the window above the design size; below it the
+        // window scrolls over content of the design size.
+        if (auto* scroller = qobject_cast<QScrollArea*>(centralWidget()); scroller && scroller->widget())
+            scroller->widget()->resize(scroller->viewport()->size().expandedTo(FContentMinimum));
+        // The rules read the window's own size, as the form's Width and Height.
+        if (FLayout)
+            FLayout->FormResize(size());
+    });
 }

@@ -22,33 +22,9 @@ const char* const kUnitFilter = "*.unt|*.unt";
 constexpr int kUploadSaveMs = 300;
 } // namespace
 
-void TfmMain::CreateFileMenu(QMenu* fileMenu)
-{
-    auto add = [&](QAction*& action, const char* name, const char* key, void (TfmMain::*handler)()) {
-        action = fileMenu->addAction(GetLanguageText(QLatin1String(key)));
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    add(Open, "Open", "SID_OPEN", &TfmMain::OpenClick);
-    add(Save, "Save", "SID_SAVE", &TfmMain::SaveClick);
-    add(Upload, "Upload", "SID_UPLOAD", &TfmMain::UploadClick);
-    add(Download, "Download", "SID_DOWNLOAD", &TfmMain::DownloadClick);
-    fileMenu->addSeparator();
-    // Stand-ins for the Store and Recall buttons of the block diagram.
-    add(StorePresetItem, "StorePreset", "SID_SAVE_PRESET", &TfmMain::StorePresetClick);
-    add(RecallPresetItem, "RecallPreset", "SID_RECALL_PRESET", &TfmMain::RecallPresetClick);
-    add(LockSetup, "LockSetup", "SID_LOCK_TITLE", &TfmMain::LockSetupClick);
-    fileMenu->addSeparator();
-}
-
 void TfmMain::CreatePresetDialogs()
 {
-    fmStoreName = new TfmStoreName(*this, this);
-    fmStorePreset = new TfmStorePreset(*this, *fmStoreName, this);
-    fmRecallPreset = new TfmRecallPreset(*this, *fmStoreName, this);
-    fmStoreName->SetLists(fmStorePreset, fmRecallPreset);
-    FPresetNames = std::make_unique<PresetListNames>(*fmRecallPreset, *fmStorePreset);
-    fmLockSetup = new TfmLockSetup(*this, this);
+    FPresetNames = std::make_unique<PresetListNames>(*FForms.fmRecallPreset, *FForms.fmStorePreset);
 
     const int uploadMs = FOptions.uploadSaveMs >= 0 ? FOptions.uploadSaveMs : kUploadSaveMs;
     tmUpload = new QTimer(this);
@@ -79,17 +55,17 @@ void TfmMain::RecallPreset(int presetNumber)
 
 void TfmMain::StorePresetClick()
 {
-    modal::ShowModal(fmStorePreset);
+    modal::ShowModal(FForms.fmStorePreset);
 }
 
 void TfmMain::RecallPresetClick()
 {
-    modal::ShowModal(fmRecallPreset);
+    modal::ShowModal(FForms.fmRecallPreset);
 }
 
 void TfmMain::LockSetupClick()
 {
-    modal::ShowModal(fmLockSetup);
+    modal::ShowModal(FForms.fmLockSetup);
 }
 
 void TfmMain::OpenClick()

@@ -127,7 +127,7 @@ void TfmMain::WMLinkReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/
         break;
     case MCS_PASS_SUBMIT:
         if (payload[0] == 0)
-            fmLockPassWord->SetUnlockResult(payload[1]);
+            FForms.fmLockPassWord->SetUnlockResult(payload[1]);
         break;
     default:
         // The acknowledgements of setters find no pending step; the meters
@@ -204,7 +204,7 @@ void TfmMain::tmLockPromptTimer()
 {
     tmLockPrompt->stop();
     if (FTransfer->AckState() == PresetTransfer::kAckLockPrompt)
-        modal::ShowModal(fmLockPassWord);
+        modal::ShowModal(FForms.fmLockPassWord);
 }
 
 void TfmMain::StartDisconnect()

@@ -45,7 +45,7 @@ protected:
 TEST_F(IdSetupTest, SetOverUsbSendsTheIdThenTheAddress)
 {
     GoOnline(TLinkPort::Kind::Usb);
-    window->NetworkSetup->trigger();
+    window->Find<MenuItem>(QStringLiteral("NetworkSetup"))->Click();
     ASSERT_TRUE(fmNetworkSetup->isVisible() || !shows.empty());
     EXPECT_TRUE(fmNetworkSetup->gbIdSetting->isEnabled());
     answerWith = modal::kLeaveOpen;

@@ -52,14 +52,14 @@ TEST_F(WindowsTest, ProcessAndAboutWindows)
     EXPECT_EQ(fmProcess->windowTitle(), QStringLiteral("Process"));
     fmProcess->close();
 
-    window->About->trigger();
+    window->Find<MenuItem>(QStringLiteral("About"))->Click();
     ASSERT_FALSE(shows.empty());
     EXPECT_EQ(shows.back().dialog, QStringLiteral("fmAbout"));
     EXPECT_EQ(fmAbout->windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(fmAbout->ProductName->text(), QStringLiteral("Product Name :              TOLVEN88 DSP Processor Editor"));
     EXPECT_EQ(fmAbout->Version->text(), QStringLiteral("Version : V1.3"));
     window->FLanguage = QStringLiteral("ChineseGB");
-    window->About->trigger();
+    window->Find<MenuItem>(QStringLiteral("About"))->Click();
     EXPECT_EQ(fmAbout->Version->text(), QStringLiteral("Version : V1.3"));
 }
 

@@ -28,7 +28,7 @@ TEST_F(MainFixture, ComesOnlineOverTheNetworkAndStartsTheLoadingChain)
     EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OnLine"));
     EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Down());
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIp"))->text(), QStringLiteral("IP : 169.254.67.10"));
-    EXPECT_EQ(window->Connect->text(), QStringLiteral("Disconnect"));
+    EXPECT_EQ(window->Find<MenuItem>(QStringLiteral("Connect"))->Caption(), QStringLiteral("Disconnect"));
     ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 5; }));
     EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
     EXPECT_TRUE(log->sent[0].append && log->sent[1].append && log->sent[2].append);
@@ -190,7 +190,7 @@ TEST_F(MainFixture, NoUnitAnywhereThenDemo)
     fmNetwork->btnExit->click();
     EXPECT_FALSE(fmNetwork->isVisible());
     EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled());
-    EXPECT_TRUE(window->Connected->isEnabled());
+    EXPECT_TRUE(window->Find<MenuItem>(QStringLiteral("Connected"))->isEnabled());
     EXPECT_FALSE(Online());
     EXPECT_TRUE(log->made.empty());
 }

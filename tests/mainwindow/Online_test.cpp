@@ -252,14 +252,14 @@ TEST_F(OnlineTest, ALockedUnitAsksForItsPasswordBeforeTheLoadingChain)
     NoNetworkCandidate();
     modal::SetDialogAnswer([this](QDialog* dialog) {
         shows.push_back({dialog->objectName(), QString(), 0, clock.elapsed()});
-        if (dialog == window->fmLockPassWord) {
-            window->fmLockPassWord->edName->setText(QStringLiteral("1234"));
-            window->fmLockPassWord->btnOK->click();
+        if (dialog == window->Dialogs().fmLockPassWord) {
+            window->Dialogs().fmLockPassWord->edName->setText(QStringLiteral("1234"));
+            window->Dialogs().fmLockPassWord->btnOK->click();
         }
         return modal::kLeaveOpen;
     });
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     WaitForLoadingChain();
     EXPECT_EQ(SimCodes(6), (std::vector<int>{0x10, 0x13, 0x2C, 0x2D, 0x22, 0x14}));
-    EXPECT_FALSE(window->fmLockPassWord->isVisible());
+    EXPECT_FALSE(window->Dialogs().fmLockPassWord->isVisible());
 }

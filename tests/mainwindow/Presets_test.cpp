@@ -207,13 +207,13 @@ protected:
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
     // The file, chosen through the menu entry, is refused with the message.
-    void ExpectRefused(const char* name, const QByteArray& bytes, QAction* entry, const QString& message)
+    void ExpectRefused(const char* name, const QByteArray& bytes, MenuItem* entry, const QString& message)
     {
         SCOPED_TRACE(name);
         WriteAll(Path(name), bytes);
         shows.clear();
         nextPath = Path(name);
-        entry->trigger();
+        entry->Click();
         ASSERT_EQ(shows.size(), 1u);
         EXPECT_EQ(shows[0].message, message);
     }
@@ -247,12 +247,12 @@ TEST_F(PresetsTest, LoadingChainCopiesTheUnitOverEveryTransport)
         EXPECT_EQ(window->Transfer().PresetNumber(), 2);
 
         // The names in both lists: stored slots by their names, NUL shown as blanks.
-        EXPECT_EQ(window->fmRecallPreset->PresetName(2), Name14("Stage"));
-        EXPECT_EQ(window->fmStorePreset->PresetName(1), Name14("Stage"));
-        EXPECT_EQ(window->fmRecallPreset->PresetName(7), Name14("Hall 1"));
-        EXPECT_EQ(window->fmRecallPreset->PresetName(1), Name14("Preset 1"));
-        EXPECT_EQ(window->fmStorePreset->PresetName(19), Name14("Preset 20"));
-        EXPECT_EQ(window->fmRecallPreset->PresetName(0), Name14("Default Preset")) << "F00 stays";
+        EXPECT_EQ(window->Dialogs().fmRecallPreset->PresetName(2), Name14("Stage"));
+        EXPECT_EQ(window->Dialogs().fmStorePreset->PresetName(1), Name14("Stage"));
+        EXPECT_EQ(window->Dialogs().fmRecallPreset->PresetName(7), Name14("Hall 1"));
+        EXPECT_EQ(window->Dialogs().fmRecallPreset->PresetName(1), Name14("Preset 1"));
+        EXPECT_EQ(window->Dialogs().fmStorePreset->PresetName(19), Name14("Preset 20"));
+        EXPECT_EQ(window->Dialogs().fmRecallPreset->PresetName(0), Name14("Default Preset")) << "F00 stays";
 
         // The frames in the chain's order.
         std::vector<ByteVector> expected;
@@ -293,7 +293,7 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         StartOver(Transport::Serial, RealLinks());
         window->HidDataClick(); // the traffic window lists what passes
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        TfmLockPassWord* prompt = window->fmLockPassWord;
+        TfmLockPassWord* prompt = window->Dialogs().fmLockPassWord;
         ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }, 5000));
         EXPECT_EQ(prompt->edName->echoMode(), QLineEdit::Password);
         if (cancel) {
@@ -343,12 +343,12 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     sim->ClearRequests();
 
     answerWith = modal::kLeaveOpen;
-    window->StorePresetItem->trigger();
-    ASSERT_TRUE(window->fmStorePreset->isVisible());
-    window->fmStorePreset->SelectRow(4);
-    ASSERT_TRUE(window->fmStoreName->isVisible());
-    window->fmStoreName->edName->setText(QStringLiteral("Choir"));
-    window->fmStoreName->btnOK->click();
+    window->Find<BmpButton>(QStringLiteral("bStore"))->Click();
+    ASSERT_TRUE(window->Dialogs().fmStorePreset->isVisible());
+    window->Dialogs().fmStorePreset->SelectRow(4);
+    ASSERT_TRUE(window->Dialogs().fmStoreName->isVisible());
+    window->Dialogs().fmStoreName->edName->setText(QStringLiteral("Choir"));
+    window->Dialogs().fmStoreName->btnOK->click();
     // A keep-alive poll may be in flight when the store starts: the store ends
     // on its own second acknowledgement, not on a poll going out.
     ASSERT_TRUE(waitUntil([&] {
@@ -359,16 +359,16 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     EXPECT_EQ(Frames()[1][6], 5) << "slot index 4 is preset 5";
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstNum"))->text(), QStringLiteral("U05"));
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("Choir"));
-    EXPECT_EQ(window->fmStorePreset->PresetName(4), Name14("Choir"));
-    EXPECT_EQ(window->fmRecallPreset->PresetName(5), Name14("Choir"));
+    EXPECT_EQ(window->Dialogs().fmStorePreset->PresetName(4), Name14("Choir"));
+    EXPECT_EQ(window->Dialogs().fmRecallPreset->PresetName(5), Name14("Choir"));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
-    window->fmStorePreset->reject();
+    window->Dialogs().fmStorePreset->reject();
 
     sim->ClearRequests();
-    window->RecallPresetItem->trigger();
-    window->fmRecallPreset->SelectRow(0);
-    EXPECT_EQ(window->fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
-    window->fmStoreName->btnOK->click();
+    window->Find<BmpButton>(QStringLiteral("bRecall"))->Click();
+    window->Dialogs().fmRecallPreset->SelectRow(0);
+    EXPECT_EQ(window->Dialogs().fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
+    window->Dialogs().fmStoreName->btnOK->click();
     ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }, 5000));
     std::vector<int> expected{0x20};
     expected.insert(expected.end(), 61, 0x27);
@@ -383,7 +383,7 @@ TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
 {
     ConnectOver(Transport::Tcp);
     nextPath = Path("show.prs.bak");
-    window->Save->trigger();
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
     ASSERT_EQ(fileAsks.size(), 1u);
     EXPECT_EQ(fileAsks[0], std::make_pair(filedialog::Kind::Save, QStringLiteral("*.prs|*.prs")));
     const QByteArray saved = ReadAll(Path("show.prs"));
@@ -399,7 +399,7 @@ TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
 
     sim->ClearRequests();
     nextPath = Path("show.prs");
-    window->Open->trigger();
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
     EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Open, QStringLiteral("*.prs|*.prs")));
     ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
     EXPECT_TRUE(std::equal(before.begin() + 50, before.begin() + 3062, Image() + 50));
@@ -422,7 +422,7 @@ TEST_F(PresetsTest, BadPresetFilesAreRefusedBeforeAnythingIsSent)
 {
     ConnectOver(Transport::Tcp);
     nextPath = Path("good.prs");
-    window->Save->trigger();
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
     const QByteArray good = ReadAll(Path("good.prs"));
     ASSERT_EQ(good.size(), 3030);
     QByteArray wrongHeader = good;
@@ -435,7 +435,7 @@ TEST_F(PresetsTest, BadPresetFilesAreRefusedBeforeAnythingIsSent)
     const std::vector<std::uint8_t> before(Image(), Image() + img::kSize);
     sim->ClearRequests();
     for (const auto& [name, bytes] : files)
-        ExpectRefused(name, bytes, window->Open, QStringLiteral("Open File Error !!"));
+        ExpectRefused(name, bytes, window->Find<MenuItem>(QStringLiteral("Open")), QStringLiteral("Open File Error !!"));
     waitUntil([] { return false; }, 50); // time for a frame to arrive, were one sent
     EXPECT_TRUE(Codes().empty()) << "not even the begin command";
     EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()));
@@ -447,7 +447,7 @@ TEST_F(PresetsTest, AFailedSaveSaysSoAndLeavesTheEarlierFile)
     // A directory where the file should go.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.prs")));
     nextPath = Path("taken.prs");
-    window->Save->trigger();
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
     ASSERT_FALSE(shows.empty());
     EXPECT_EQ(shows.back().message, QStringLiteral("Save File Error !!"));
     EXPECT_TRUE(QFileInfo(Path("taken.prs")).isDir());
@@ -463,7 +463,7 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     ConnectOver(Transport::Tcp);
     sim->ClearRequests();
     nextPath = Path("clone.unt.txt");
-    window->Upload->trigger();
+    window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }, 10000));
     EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Save, QStringLiteral("*.unt|*.unt")));
     const QByteArray file = ReadAll(Path("clone.unt"));
@@ -478,7 +478,7 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     NewUnit(fresh);
     ConnectOver(Transport::Tcp);
     nextPath = Path("clone.unt");
-    window->Download->trigger();
+    window->Find<MenuItem>(QStringLiteral("Download"))->Click();
     EXPECT_FALSE(window->isEnabled()) << "disabled while the download runs";
     ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 10000));
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000)) << "offline while the unit restarts";
@@ -501,7 +501,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
 {
     ConnectOver(Transport::Tcp);
     nextPath = Path("good.unt");
-    window->Upload->trigger();
+    window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("good.unt")); }, 10000));
     const QByteArray good = ReadAll(Path("good.unt"));
     QByteArray badSlot = good;
@@ -513,7 +513,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
     ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }, 3000));
     sim->ClearRequests();
     for (const auto& [name, bytes] : files) {
-        ExpectRefused(name, bytes, window->Download, QStringLiteral("Download File Error !!"));
+        ExpectRefused(name, bytes, window->Find<MenuItem>(QStringLiteral("Download")), QStringLiteral("Download File Error !!"));
         EXPECT_TRUE(window->isEnabled());
     }
     EXPECT_TRUE(Codes().empty());
@@ -533,14 +533,14 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         {"download", 0x25, 10,
          [this] {
              nextPath = Path("lost.unt");
-             window->Download->trigger();
+             window->Find<MenuItem>(QStringLiteral("Download"))->Click();
          }},
     };
     // A unit file to download.
     {
         ConnectOver(Transport::Tcp);
         nextPath = Path("lost.unt");
-        window->Upload->trigger();
+        window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
         ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("lost.unt")); }, 10000));
     }
     for (const Case& c : cases) {
@@ -618,7 +618,7 @@ TEST_F(PresetsTest, StrayAndShortRepliesChangeNothing)
     EXPECT_TRUE(std::equal(image.begin(), image.end(), Image()));
     EXPECT_TRUE(window->UnitControl().DumpStaging() == staging);
     EXPECT_TRUE(window->UnitControl().PresetSlots() == stored);
-    EXPECT_EQ(window->fmRecallPreset->PresetName(4), Name14("Preset 4"));
+    EXPECT_EQ(window->Dialogs().fmRecallPreset->PresetName(4), Name14("Preset 4"));
     EXPECT_TRUE(Online());
 }
 
@@ -696,11 +696,11 @@ TEST_F(PresetsTest, StoringOfflineSaysConnectFirst)
 {
     Start(RealLinks());
     answerWith = modal::kLeaveOpen;
-    window->StorePresetItem->trigger();
-    window->fmStorePreset->SelectRow(2);
-    window->fmStoreName->edName->setText(QStringLiteral("Offline"));
+    window->Find<BmpButton>(QStringLiteral("bStore"))->Click();
+    window->Dialogs().fmStorePreset->SelectRow(2);
+    window->Dialogs().fmStoreName->edName->setText(QStringLiteral("Offline"));
     shows.clear();
-    window->fmStoreName->btnOK->click();
+    window->Dialogs().fmStoreName->btnOK->click();
     ASSERT_FALSE(shows.empty());
     EXPECT_EQ(shows.back().message, QStringLiteral("You Must Connect First !!"));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
