@@ -1,3 +1,4 @@
+#include "dialogs/SplashScreen.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainConstants.h"
 #include "platform/VectorState.h"
@@ -21,7 +22,13 @@ int main(int argc, char* argv[])
     ClearUpperVectorState();
     try {
         QApplication::setApplicationName(QLatin1String(mainconst::kApplicationTitle));
-        TfmMain mainWindow;
+        // The splash shows while the forms are made and closes by itself.
+        TSplashScreen splash;
+        splash.Start();
+        TMainOptions options;
+        options.formCreated = [&splash] { splash.Step(); };
+        TfmMain mainWindow(nullptr, std::move(options));
+        splash.CloseOnShowOf(&mainWindow);
         mainWindow.show();
         QApplication::exec();
     } catch (const std::exception& error) {

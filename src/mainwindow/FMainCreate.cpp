@@ -11,6 +11,7 @@
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "platform/SlotGuard.h"
+#include "platform/widgets/XYPlot.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,9 +122,24 @@ void TfmMain::FormCreate()
     CreateNetwork();
 }
 
+// The compressor and gate transfer plots start with a placeholder curve and
+// threshold marker until the first fill draws the real ones.
 void TfmMain::SeedTransferPlots()
 {
-    // Filled once the transfer-curve plots are part of the window.
+    for (const char* name : {"ipDanteComp", "ipComp"}) {
+        if (auto* plot = Find<XYPlot>(QLatin1String(name))) {
+            plot->Channel(0).AddXY(20, 20);
+            plot->Channel(0).AddXY(-10, -10);
+            plot->Channel(0).AddXY(-100, -100);
+            plot->Channel(1).AddXY(19.8, 20.4);
+        }
+    }
+    if (auto* plot = Find<XYPlot>(QStringLiteral("ipGate"))) {
+        plot->Channel(0).AddXY(20, 20);
+        plot->Channel(0).AddXY(-90, -90);
+        plot->Channel(0).AddXY(-90, -100);
+        plot->Channel(1).AddXY(-89.8, -90.4);
+    }
 }
 
 void TfmMain::CopyTemplatePictures()

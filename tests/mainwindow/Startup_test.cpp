@@ -1,5 +1,8 @@
 #include "MainFixture.h"
 
+#include "dialogs/FExit.h"
+#include "platform/widgets/XYPlot.h"
+
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainPages.h"
 
@@ -9,6 +12,8 @@
 class Startup : public MainFixture
 {
 };
+
+using testsupport::waitUntil;
 
 TEST_F(Startup, PrivateStateTakesItsFirstValues)
 {
@@ -79,7 +84,7 @@ TEST_F(Startup, ScanDialogOpensThroughTheModalSeamThreeHundredMsAfterStart)
     options.autoConnect = true;
     Start(std::move(options));
     EXPECT_TRUE(shows.empty());
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !shows.empty(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !shows.empty(); }, 3000));
     EXPECT_EQ(shows.front().dialog, fmNetwork->objectName());
     EXPECT_GE(shows.front().atMs, 290);
 }
@@ -129,4 +134,71 @@ TEST_F(Startup, APageButtonBringsItsParameterThenItsGraphPanelToTheFront)
     }
     // Anything but a page button changes nothing.
     window->Pages().rzbMenuInAClick(nullptr);
+}
+
+TEST_F(Startup, TransferPlotsHoldTheirSeededPoints)
+{
+    Start();
+    using Points = std::vector<QPointF>;
+    auto points = [&](const char* plot, int channel) {
+        auto* xy = window->Find<XYPlot>(QLatin1String(plot));
+        EXPECT_NE(xy, nullptr) << plot;
+        if (xy == nullptr)
+            return Points{};
+        const auto& p = xy->Channel(channel).Points();
+        return Points(p.begin(), p.end());
+    };
+    const Points compCurve{{20, 20}, {-10, -10}, {-100, -100}};
+    for (const char* plot : {"ipComp", "ipDanteComp"}) {
+        EXPECT_EQ(points(plot, 0), compCurve) << plot;
+        EXPECT_EQ(points(plot, 1), (Points{{19.8, 20.4}})) << plot;
+    }
+    EXPECT_EQ(points("ipGate", 0), (Points{{20, 20}, {-90, -90}, {-90, -100}}));
+    EXPECT_EQ(points("ipGate", 1), (Points{{-89.8, -90.4}}));
+}
+
+// The quit protocol: the first close only asks.
+TEST_F(Startup, CloseAsksFirstThenOkReleasesTheUnitAndClosesLinksInOrder)
+{
+    Start();
+    window->show();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+    const std::size_t sentBefore = log->sent.size();
+    const int closedBefore = log->closed;
+
+    EXPECT_FALSE(window->close()) << "the first close request never closes the window";
+    TfmExit* quit = window->Dialogs().fmExit;
+    ASSERT_TRUE(quit->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(log->sent.size(), sentBefore);
+
+    // Cancel: nothing changes; a second close asks again.
+    quit->btnCancel->click();
+    EXPECT_FALSE(quit->isVisible());
+    EXPECT_FALSE(window->QuitConfirmed());
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(quit->isVisible());
+    EXPECT_TRUE(window->HasNetLink());
+
+    shows.clear();
+    quit->btnOK->click();
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    ASSERT_GT(log->sent.size(), sentBefore);
+    EXPECT_EQ(log->sent.back().code(), 0x11);
+    EXPECT_TRUE(log->sent.back().append);
+    EXPECT_EQ(log->closed, closedBefore + 1);
+    EXPECT_FALSE(window->HasAnyLink());
+    EXPECT_FALSE(quit->isVisible()) << "no second dialog";
+    EXPECT_TRUE(shows.empty());
+}
+
+TEST_F(Startup, ClosingWithNoLinkSendsNothing)
+{
+    Start();
+    window->show();
+    window->close();
+    window->Dialogs().fmExit->btnOK->click();
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    EXPECT_TRUE(log->sent.empty());
 }
