@@ -25,3 +25,18 @@ void ControlMouse::RaiseMouseMove(QObject* sender, const QMouseEvent* event) con
     const QPoint p = event->position().toPoint();
     OnMouseMove(sender, shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
+
+void ControlMouse::NotePress(const QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
+}
+
+bool ControlMouse::IsClickRelease(const QRect& bounds, const QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const bool click = leftPressed_ && bounds.contains(event->position().toPoint());
+    leftPressed_ = false;
+    return click;
+}

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMouseEvent;
+class QRect;
 
 // Handler types shared by the controls, in the original's shapes.
 using TNotifyEvent = std::function<void(QObject* sender)>;
@@ -28,4 +29,11 @@ protected:
     void RaiseMouseDown(QObject* sender, const QMouseEvent* event) const;
     void RaiseMouseUp(QObject* sender, const QMouseEvent* event) const;
     void RaiseMouseMove(QObject* sender, const QMouseEvent* event) const;
+
+    // A click is a left press and a left release inside the control.
+    void NotePress(const QMouseEvent* event);
+    bool IsClickRelease(const QRect& bounds, const QMouseEvent* event);
+
+private:
+    bool leftPressed_ = false;
 };

@@ -8,6 +8,8 @@ DemoButton::DemoButton(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    // In a dialog, Enter belongs to the focused box, never to this button.
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 

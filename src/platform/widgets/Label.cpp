@@ -49,16 +49,13 @@ void Label::SetColor(TColor color)
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    NotePress(event);
     RaiseMouseDown(this, event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    if (click && OnClick)
+    if (IsClickRelease(rect(), event) && OnClick)
         OnClick(this);
     RaiseMouseUp(this, event);
 }

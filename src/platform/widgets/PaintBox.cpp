@@ -17,16 +17,13 @@ void PaintBox::paintEvent(QPaintEvent*)
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    NotePress(event);
     RaiseMouseDown(this, event);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    if (click && OnClick)
+    if (IsClickRelease(rect(), event) && OnClick)
         OnClick(this);
     RaiseMouseUp(this, event);
 }

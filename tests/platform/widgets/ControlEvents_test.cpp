@@ -4,11 +4,13 @@
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/DemoButton.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Knob.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Led.h"
 #include "platform/widgets/MenuItem.h"
 #include "platform/widgets/PaintBox.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/PowerButton.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/TrackBar.h"
@@ -172,6 +174,12 @@ MenuItem* makeMenuItem(QWidget& form, Log& log)
     m->SetCaption("English");
     m->OnClick = [&log, m](QObject*) { log << QStringLiteral("click checked=%1").arg(yes(m->Checked())); };
     return m;
+}
+
+void hookMouse(ControlMouse* c, Log& log)
+{
+    c->OnMouseDown = [&log](QObject*, TMouseButton, TShiftState, int, int) { log << "down"; };
+    c->OnMouseUp = [&log](QObject*, TMouseButton, TShiftState, int, int) { log << "up"; };
 }
 
 struct Row {
@@ -348,6 +356,38 @@ const Row kRows[] = {
      },
      "move 7,8 | leave"},
     {"label, caption from code", [](QWidget& f, Log& l) { makeLabel(f, l)->SetCaption("In 2"); }, ""},
+
+    // Panels, pictures and paint boxes click the same way.
+    {"panel, user's click and a press released outside",
+     [](QWidget& f, Log& l) {
+         auto* p = new Panel(&f);
+         p->setGeometry(0, 0, 100, 60);
+         hookMouse(p, l);
+         p->OnClick = [&l](QObject*) { l << "click"; };
+         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(10, 10));
+         QTest::mousePress(p, Qt::LeftButton, {}, QPoint(10, 10));
+         QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(150, 10));
+     },
+     "down | click | up | down | up"},
+    {"image, user's right click is no click",
+     [](QWidget& f, Log& l) {
+         auto* i = new Image(&f);
+         i->setGeometry(0, 0, 30, 30);
+         hookMouse(i, l);
+         i->OnClick = [&l](QObject*) { l << "click"; };
+         QTest::mouseClick(i, Qt::RightButton, {}, QPoint(10, 10));
+         QTest::mouseClick(i, Qt::LeftButton, {}, QPoint(10, 10));
+     },
+     "down | up | down | click | up"},
+    {"paint box, user's click",
+     [](QWidget& f, Log& l) {
+         auto* p = new PaintBox(&f);
+         p->setGeometry(0, 0, 30, 30);
+         hookMouse(p, l);
+         p->OnClick = [&l](QObject*) { l << "click"; };
+         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(10, 10));
+     },
+     "down | click | up"},
 
     // Value box: text from code is silent; keys arrive as virtual-key codes.
     {"value box, text from code", [](QWidget& f, Log& l) { makeValueBox(f, l)->SetText("-3.0dB"); }, ""},
