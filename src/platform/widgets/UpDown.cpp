@@ -1,5 +1,7 @@
 #include "platform/widgets/UpDown.h"
 
+#include "platform/widgets/ConsoleLook.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,12 +77,11 @@ void UpDown::paintEvent(QPaintEvent*)
     opt.initFrom(this);
     const QRect upper(0, 0, width(), h);
     const QRect lower(0, h, width(), height() - h);
-    for (const QRect& r : {upper, lower}) {
-        p.fillRect(r, palette().button());
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    opt.palette.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
+    for (const QRect& r : {upper, lower})
+        consolelook::drawKey(p, QRectF(r), false, false, isEnabled());
+    const QColor arrow = isEnabled() ? consolelook::kText : consolelook::kDisabledText;
+    opt.palette.setColor(QPalette::ButtonText, arrow);
+    opt.palette.setColor(QPalette::WindowText, arrow);
     opt.rect = upper.adjusted(3, 1, -3, -1);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowUp, &opt, &p, this);
     opt.rect = lower.adjusted(3, 1, -3, -1);
