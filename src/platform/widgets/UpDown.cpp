@@ -16,7 +16,10 @@ constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 80;
 } // namespace
 
-UpDown::UpDown(QWidget* parent) : UpDown(0, 100, 0, parent) {}
+UpDown::UpDown(QWidget* parent) : UpDown(0, 100, 0, parent)
+{
+    consoleLook_ = true;
+}
 
 UpDown::UpDown(int min, int max, int position, QWidget* parent)
     : QWidget(parent), min_(min), max_(max), position_(std::clamp(position, min, max))
@@ -77,11 +80,20 @@ void UpDown::paintEvent(QPaintEvent*)
     opt.initFrom(this);
     const QRect upper(0, 0, width(), h);
     const QRect lower(0, h, width(), height() - h);
-    for (const QRect& r : {upper, lower})
-        consolelook::drawKey(p, QRectF(r), false, false, isEnabled());
-    const QColor arrow = isEnabled() ? consolelook::kText : consolelook::kDisabledText;
-    opt.palette.setColor(QPalette::ButtonText, arrow);
-    opt.palette.setColor(QPalette::WindowText, arrow);
+    if (consoleLook_) {
+        for (const QRect& r : {upper, lower})
+            consolelook::drawKey(p, QRectF(r), false, false, isEnabled());
+        const QColor arrow = isEnabled() ? consolelook::kText : consolelook::kDisabledText;
+        opt.palette.setColor(QPalette::ButtonText, arrow);
+        opt.palette.setColor(QPalette::WindowText, arrow);
+    } else {
+        for (const QRect& r : {upper, lower}) {
+            p.fillRect(r, palette().button());
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        opt.palette.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
+    }
     opt.rect = upper.adjusted(3, 1, -3, -1);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowUp, &opt, &p, this);
     opt.rect = lower.adjusted(3, 1, -3, -1);
