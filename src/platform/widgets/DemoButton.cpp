@@ -20,8 +20,7 @@ void DemoButton::SetCaption(const QString& caption)
 
 void DemoButton::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    RunHandler(OnClick, this);
 }
 
 void DemoButton::paintEvent(QPaintEvent*)

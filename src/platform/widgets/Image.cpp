@@ -51,7 +51,7 @@ void Image::mouseMoveEvent(QMouseEvent* event)
 
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (IsClickRelease(rect(), event) && OnClick)
-        OnClick(this);
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
 }

@@ -30,8 +30,7 @@ Knob::Knob(QWidget* parent) : QDial(parent)
     setWrapping(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QDial::valueChanged, this, [this](int) {
-        if (OnPositionChange)
-            OnPositionChange(this);
+        RunHandler(OnPositionChange, this);
     });
 }
 

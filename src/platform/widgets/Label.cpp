@@ -55,8 +55,8 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (IsClickRelease(rect(), event) && OnClick)
-        OnClick(this);
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
 }
 
@@ -68,6 +68,5 @@ void Label::mouseMoveEvent(QMouseEvent* event)
 void Label::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+    RunHandler(OnMouseLeave, this);
 }

@@ -91,8 +91,7 @@ void Led::mouseReleaseEvent(QMouseEvent* event)
 {
     if (switch_ && IsClickRelease(rect(), event)) {
         SetActive(!active_);
-        if (OnChangeUser)
-            OnChangeUser(this);
+        RunHandler(OnChangeUser, this);
     }
     RaiseMouseUp(this, event);
 }

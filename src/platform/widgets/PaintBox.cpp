@@ -11,7 +11,7 @@ void PaintBox::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     canvas_ = &p;
-    OnPaint(this);
+    RunHandler(OnPaint, this);
     canvas_ = nullptr;
 }
 
@@ -23,8 +23,8 @@ void PaintBox::mousePressEvent(QMouseEvent* event)
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (IsClickRelease(rect(), event) && OnClick)
-        OnClick(this);
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
 }
 

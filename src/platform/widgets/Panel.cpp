@@ -70,7 +70,7 @@ void Panel::mouseMoveEvent(QMouseEvent* event)
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (IsClickRelease(rect(), event) && OnClick)
-        OnClick(this);
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
 }

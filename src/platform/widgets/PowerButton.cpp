@@ -29,8 +29,7 @@ void PowerButton::SetCaption(const QString& caption)
 
 void PowerButton::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    RunHandler(OnClick, this);
 }
 
 QSize PowerButton::sizeHint() const

@@ -1,5 +1,6 @@
 #include "platform/widgets/UpDown.h"
 
+#include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/ConsoleLook.h"
 
 #include <QGuiApplication>
@@ -53,8 +54,7 @@ void UpDown::SetMax(int max)
 bool UpDown::AllowChange(int newValue, TUpDownDirection direction)
 {
     bool allow = true;
-    if (OnChangingEx)
-        OnChangingEx(this, allow, newValue, direction);
+    RunHandler(OnChangingEx, this, allow, newValue, direction);
     return allow;
 }
 
@@ -67,8 +67,7 @@ bool UpDown::Click(TUDBtnType button)
     if (!AllowChange(next, up ? TUpDownDirection::updUp : TUpDownDirection::updDown))
         return false;
     position_ = next;
-    if (OnClick)
-        OnClick(this, button);
+    RunHandler(OnClick, this, button);
     return true;
 }
 

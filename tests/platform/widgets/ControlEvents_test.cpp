@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -294,6 +295,18 @@ const Row kRows[] = {
          l << QStringLiteral("t=%1").arg(yes(b.t->Down()));
      },
      "t=0"},
+
+    {"button, a handler's exception stops at the control",
+     [](QWidget& f, Log& l) {
+         Buttons b = makeButtons(f, l);
+         b.t->OnClick = [&l](QObject*) {
+             l << "click";
+             throw std::runtime_error("handler fault");
+         };
+         QTest::mouseClick(b.t, Qt::LeftButton);
+         l << QStringLiteral("t=%1").arg(yes(b.t->Down()));
+     },
+     "mousedown | click | mouseup | t=1"},
 
     // Power button: the user's click toggles Active first.
     {"power, user's click",
