@@ -11,7 +11,8 @@
 // siblings of one parent: an exclusive group, one Down at a time; with
 // AllowAllUp the Down one may also be raised (a group of its own is a toggle).
 // A user's click updates Down by these rules, then runs OnClick. From code,
-// Click runs OnClick without touching Down, and SetDown raises nothing.
+// Click runs OnClick without touching Down, and SetDown raises nothing (Qt's
+// own click() counts as the user's).
 class BmpButton : public QAbstractButton, public ControlMouse
 {
     Q_OBJECT

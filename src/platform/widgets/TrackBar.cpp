@@ -13,8 +13,7 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent)
     setFocusPolicy(Qt::StrongFocus);
     // valueChanged comes only with a real change, from the user or from code.
     connect(this, &QSlider::valueChanged, this, [this](int) {
-        if (OnChange)
-            OnChange(this);
+        RunHandler(OnChange, this);
     });
 }
 

@@ -4,11 +4,13 @@
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/DemoButton.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Knob.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Led.h"
 #include "platform/widgets/MenuItem.h"
 #include "platform/widgets/PaintBox.h"
+#include "platform/widgets/Panel.h"
 #include "platform/widgets/PowerButton.h"
 #include "platform/widgets/RadioButton.h"
 #include "platform/widgets/TrackBar.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -174,6 +177,12 @@ MenuItem* makeMenuItem(QWidget& form, Log& log)
     return m;
 }
 
+void hookMouse(ControlMouse* c, Log& log)
+{
+    c->OnMouseDown = [&log](QObject*, TMouseButton, TShiftState, int, int) { log << "down"; };
+    c->OnMouseUp = [&log](QObject*, TMouseButton, TShiftState, int, int) { log << "up"; };
+}
+
 struct Row {
     const char* what;
     std::function<void(QWidget& form, Log& log)> act;
@@ -287,6 +296,18 @@ const Row kRows[] = {
      },
      "t=0"},
 
+    {"button, a handler's exception stops at the control",
+     [](QWidget& f, Log& l) {
+         Buttons b = makeButtons(f, l);
+         b.t->OnClick = [&l](QObject*) {
+             l << "click";
+             throw std::runtime_error("handler fault");
+         };
+         QTest::mouseClick(b.t, Qt::LeftButton);
+         l << QStringLiteral("t=%1").arg(yes(b.t->Down()));
+     },
+     "mousedown | click | mouseup | t=1"},
+
     // Power button: the user's click toggles Active first.
     {"power, user's click",
      [](QWidget& f, Log& l) {
@@ -348,6 +369,38 @@ const Row kRows[] = {
      },
      "move 7,8 | leave"},
     {"label, caption from code", [](QWidget& f, Log& l) { makeLabel(f, l)->SetCaption("In 2"); }, ""},
+
+    // Panels, pictures and paint boxes click the same way.
+    {"panel, user's click and a press released outside",
+     [](QWidget& f, Log& l) {
+         auto* p = new Panel(&f);
+         p->setGeometry(0, 0, 100, 60);
+         hookMouse(p, l);
+         p->OnClick = [&l](QObject*) { l << "click"; };
+         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(10, 10));
+         QTest::mousePress(p, Qt::LeftButton, {}, QPoint(10, 10));
+         QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(150, 10));
+     },
+     "down | click | up | down | up"},
+    {"image, user's right click is no click",
+     [](QWidget& f, Log& l) {
+         auto* i = new Image(&f);
+         i->setGeometry(0, 0, 30, 30);
+         hookMouse(i, l);
+         i->OnClick = [&l](QObject*) { l << "click"; };
+         QTest::mouseClick(i, Qt::RightButton, {}, QPoint(10, 10));
+         QTest::mouseClick(i, Qt::LeftButton, {}, QPoint(10, 10));
+     },
+     "down | up | down | click | up"},
+    {"paint box, user's click",
+     [](QWidget& f, Log& l) {
+         auto* p = new PaintBox(&f);
+         p->setGeometry(0, 0, 30, 30);
+         hookMouse(p, l);
+         p->OnClick = [&l](QObject*) { l << "click"; };
+         QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(10, 10));
+     },
+     "down | click | up"},
 
     // Value box: text from code is silent; keys arrive as virtual-key codes.
     {"value box, text from code", [](QWidget& f, Log& l) { makeValueBox(f, l)->SetText("-3.0dB"); }, ""},

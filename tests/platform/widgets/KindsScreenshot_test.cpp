@@ -84,6 +84,25 @@ void build(Panel& form, const Texts& t)
     plot->Channel(0).AddXY(-100, -100);
     plot->Channel(1).AddXY(-30, -30);
 
+    // The compare toggles: narrow captioned lamps.
+    for (int i = 0; i < 7; ++i) {
+        auto* toggle = new PowerButton(&form);
+        toggle->SetCaption(QString::number(10 + i));
+        toggle->SetActive(i % 3 == 0);
+        QFont small = toggle->font();
+        small.setPointSize(7);
+        toggle->setFont(small);
+        toggle->setGeometry(300 + i * 26, 270, 24, 16);
+    }
+    auto* offCombo = new ComboBox(&form);
+    offCombo->SetItems({"0 dB", "+20 dB"});
+    offCombo->SetItemIndex(0);
+    offCombo->setEnabled(false);
+    offCombo->setGeometry(300, 294, 80, 22);
+    auto* offUp = new UpDown(&form);
+    offUp->setEnabled(false);
+    offUp->setGeometry(382, 294, 17, 22);
+
     auto* gain = new RadioButton(&form);
     gain->SetCaption(t.mag);
     gain->SetChecked(true);
