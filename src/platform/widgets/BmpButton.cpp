@@ -54,8 +54,7 @@ void BmpButton::SetCaptionColor(TColor color)
 
 void BmpButton::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    RunHandler(OnClick, this);
 }
 
 std::vector<BmpButton*> BmpButton::GroupMates() const

@@ -4,14 +4,36 @@
 
 #include <QObject>
 
+#include <exception>
 #include <functional>
+#include <utility>
 
 class QMouseEvent;
+class QRect;
 
 // Handler types shared by the controls, in the original's shapes.
 using TNotifyEvent = std::function<void(QObject* sender)>;
 using TMouseEvent = std::function<void(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(QObject* sender, TShiftState shift, int x, int y)>;
+
+// Reports a handler's escaped exception (with the sender's name).
+void ReportHandlerFailure(const QObject* sender, const char* what) noexcept;
+
+// Runs a form's handler if one is set. An exception it lets out stops here,
+// reported, so it never unwinds through Qt's event delivery.
+template <class Handler, class... Args>
+void RunHandler(const Handler& handler, QObject* sender, Args&&... args) noexcept
+{
+    if (!handler)
+        return;
+    try {
+        handler(sender, std::forward<Args>(args)...);
+    } catch (const std::exception& e) {
+        ReportHandlerFailure(sender, e.what());
+    } catch (...) {
+        ReportHandlerFailure(sender, nullptr);
+    }
+}
 
 // The Tag and the mouse events most controls carry. The control forwards its
 // Qt mouse events here; the handlers see the press position in its own pixels.
@@ -28,4 +50,11 @@ protected:
     void RaiseMouseDown(QObject* sender, const QMouseEvent* event) const;
     void RaiseMouseUp(QObject* sender, const QMouseEvent* event) const;
     void RaiseMouseMove(QObject* sender, const QMouseEvent* event) const;
+
+    // A click is a left press and a left release inside the control.
+    void NotePress(const QMouseEvent* event);
+    bool IsClickRelease(const QRect& bounds, const QMouseEvent* event);
+
+private:
+    bool leftPressed_ = false;
 };

@@ -8,6 +8,8 @@ DemoButton::DemoButton(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    // In a dialog, Enter belongs to the focused box, never to this button.
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
@@ -18,8 +20,7 @@ void DemoButton::SetCaption(const QString& caption)
 
 void DemoButton::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    RunHandler(OnClick, this);
 }
 
 void DemoButton::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #include "platform/widgets/DropDownList.h"
 
+#include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/PaletteColor.h"
 
 #include <QWheelEvent>
@@ -8,8 +9,8 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!fromCode_ && OnChange)
-            OnChange(this);
+        if (!fromCode_)
+            RunHandler(OnChange, this);
     });
 }
 
@@ -40,7 +41,7 @@ void DropDownList::wheelEvent(QWheelEvent* event)
 {
     if (OnMouseWheel) {
         bool handled = false;
-        OnMouseWheel(this, shiftStateFromQt(event->modifiers(), event->buttons()), event->angleDelta().y(), event->position().toPoint(), handled);
+        RunHandler(OnMouseWheel, this, shiftStateFromQt(event->modifiers(), event->buttons()), event->angleDelta().y(), event->position().toPoint(), handled);
         if (handled) {
             event->accept();
             return;

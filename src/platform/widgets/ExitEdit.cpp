@@ -1,5 +1,6 @@
 #include "platform/widgets/ExitEdit.h"
 
+#include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/PaletteColor.h"
 
 #include <QFocusEvent>
@@ -95,16 +96,15 @@ void ExitEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // A popup (the box's own context menu) hands the focus back; that is no exit.
-    if (event->reason() != Qt::PopupFocusReason && OnExit)
-        OnExit(this);
+    if (event->reason() != Qt::PopupFocusReason)
+        RunHandler(OnExit, this);
 }
 
 void ExitEdit::keyPressEvent(QKeyEvent* event)
 {
     std::uint16_t key = VirtualKey(event->key(), event->modifiers());
     const std::uint16_t original = key;
-    if (OnKeyDown)
-        OnKeyDown(this, key, shiftStateFromQt(event->modifiers(), QGuiApplication::mouseButtons()));
+    RunHandler(OnKeyDown, this, key, shiftStateFromQt(event->modifiers(), QGuiApplication::mouseButtons()));
     if (original != 0 && key == 0) {
         event->accept();
         return;
@@ -116,7 +116,7 @@ void ExitEdit::mousePressEvent(QMouseEvent* event)
 {
     if (OnMouseDown) {
         const QPoint p = event->position().toPoint();
-        OnMouseDown(this, mouseButtonFromQt(event->button()), shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
+        RunHandler(OnMouseDown, this, mouseButtonFromQt(event->button()), shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
     }
     QLineEdit::mousePressEvent(event);
 }

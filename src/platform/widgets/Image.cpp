@@ -40,12 +40,18 @@ void Image::paintEvent(QPaintEvent*)
 
 void Image::mousePressEvent(QMouseEvent* event)
 {
+    NotePress(event);
     RaiseMouseDown(this, event);
+}
+
+void Image::mouseMoveEvent(QMouseEvent* event)
+{
+    RaiseMouseMove(this, event);
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick(this);
 }

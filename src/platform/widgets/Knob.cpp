@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -29,8 +30,7 @@ Knob::Knob(QWidget* parent) : QDial(parent)
     setWrapping(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QDial::valueChanged, this, [this](int) {
-        if (OnPositionChange)
-            OnPositionChange(this);
+        RunHandler(OnPositionChange, this);
     });
 }
 
@@ -89,7 +89,7 @@ void Knob::paintEvent(QPaintEvent*)
     // 270 degrees of travel, from lower left to lower right.
     const double span = maximum() > minimum() ? maximum() - minimum() : 1;
     const double fraction = (value() - minimum()) / span;
-    const double angle = (225.0 - 270.0 * fraction) * M_PI / 180.0;
+    const double angle = (225.0 - 270.0 * fraction) * std::numbers::pi / 180.0;
 
     p.setPen(QPen(kFaceDark.darker(130), 3, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(body, -45 * 16, 270 * 16);

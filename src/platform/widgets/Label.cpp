@@ -49,17 +49,14 @@ void Label::SetColor(TColor color)
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    NotePress(event);
     RaiseMouseDown(this, event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    if (click && OnClick)
-        OnClick(this);
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
 }
 
@@ -71,6 +68,5 @@ void Label::mouseMoveEvent(QMouseEvent* event)
 void Label::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
-    if (OnMouseLeave)
-        OnMouseLeave(this);
+    RunHandler(OnMouseLeave, this);
 }

@@ -40,5 +40,4 @@ protected:
 private:
     TColor fontColor_ = colors::clWhite;
     TColor color_ = colors::clBlack;
-    bool pressed_ = false;
 };

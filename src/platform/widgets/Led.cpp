@@ -52,9 +52,7 @@ void Led::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor c = toQColor(active_ ? activeColor_ : inactiveColor_);
-    if (!active_)
-        c = c.darker(160); // an unlit lamp reads as dark glass
+    const QColor c = toQColor(active_ ? activeColor_ : inactiveColor_);
     QRectF lamp = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (!caption_.isEmpty()) {
         const double side = std::min(lamp.height(), 14.0);
@@ -85,16 +83,15 @@ void Led::paintEvent(QPaintEvent*)
 
 void Led::mousePressEvent(QMouseEvent* event)
 {
+    NotePress(event);
     RaiseMouseDown(this, event);
-    QWidget::mousePressEvent(event);
 }
 
 void Led::mouseReleaseEvent(QMouseEvent* event)
 {
-    RaiseMouseUp(this, event);
-    if (switch_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (switch_ && IsClickRelease(rect(), event)) {
         SetActive(!active_);
-        if (OnChangeUser)
-            OnChangeUser(this);
+        RunHandler(OnChangeUser, this);
     }
+    RaiseMouseUp(this, event);
 }

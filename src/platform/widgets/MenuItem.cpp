@@ -32,6 +32,5 @@ void MenuItem::SetChecked(bool checked)
 
 void MenuItem::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    RunHandler(OnClick, this);
 }

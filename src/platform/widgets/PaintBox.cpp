@@ -11,23 +11,20 @@ void PaintBox::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     canvas_ = &p;
-    OnPaint(this);
+    RunHandler(OnPaint, this);
     canvas_ = nullptr;
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    NotePress(event);
     RaiseMouseDown(this, event);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    if (click && OnClick)
-        OnClick(this);
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
 }
 

@@ -30,5 +30,4 @@ protected:
 
 private:
     QPainter* canvas_ = nullptr;
-    bool pressed_ = false;
 };

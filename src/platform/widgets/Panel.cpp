@@ -59,13 +59,18 @@ void Panel::paintEvent(QPaintEvent*)
 
 void Panel::mousePressEvent(QMouseEvent* event)
 {
+    NotePress(event);
     RaiseMouseDown(this, event);
-    QFrame::mousePressEvent(event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event)
+{
+    RaiseMouseMove(this, event);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (IsClickRelease(rect(), event))
+        RunHandler(OnClick, this);
     RaiseMouseUp(this, event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick(this);
 }

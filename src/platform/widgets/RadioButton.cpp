@@ -8,8 +8,8 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent)
     setPaletteColor(this, {QPalette::WindowText}, fontColor_);
     // Turned on by the user or by SetChecked(true): the click handler runs once.
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on && OnClick)
-            OnClick(this);
+        if (on)
+            RunHandler(OnClick, this);
     });
 }
 

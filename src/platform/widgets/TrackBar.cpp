@@ -9,12 +9,11 @@
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Vertical, parent)
 {
     setRange(0, 10);
-    setPageStep(1);
+    setPageStep(2);
     setFocusPolicy(Qt::StrongFocus);
     // valueChanged comes only with a real change, from the user or from code.
     connect(this, &QSlider::valueChanged, this, [this](int) {
-        if (OnChange)
-            OnChange(this);
+        RunHandler(OnChange, this);
     });
 }
 

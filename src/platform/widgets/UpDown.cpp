@@ -1,5 +1,8 @@
 #include "platform/widgets/UpDown.h"
 
+#include "platform/widgets/ControlEvents.h"
+#include "platform/widgets/ConsoleLook.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +17,10 @@ constexpr int kRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 80;
 } // namespace
 
-UpDown::UpDown(QWidget* parent) : UpDown(0, 100, 0, parent) {}
+UpDown::UpDown(QWidget* parent) : UpDown(0, 100, 0, parent)
+{
+    consoleLook_ = true;
+}
 
 UpDown::UpDown(int min, int max, int position, QWidget* parent)
     : QWidget(parent), min_(min), max_(max), position_(std::clamp(position, min, max))
@@ -48,8 +54,7 @@ void UpDown::SetMax(int max)
 bool UpDown::AllowChange(int newValue, TUpDownDirection direction)
 {
     bool allow = true;
-    if (OnChangingEx)
-        OnChangingEx(this, allow, newValue, direction);
+    RunHandler(OnChangingEx, this, allow, newValue, direction);
     return allow;
 }
 
@@ -62,8 +67,7 @@ bool UpDown::Click(TUDBtnType button)
     if (!AllowChange(next, up ? TUpDownDirection::updUp : TUpDownDirection::updDown))
         return false;
     position_ = next;
-    if (OnClick)
-        OnClick(this, button);
+    RunHandler(OnClick, this, button);
     return true;
 }
 
@@ -75,12 +79,20 @@ void UpDown::paintEvent(QPaintEvent*)
     opt.initFrom(this);
     const QRect upper(0, 0, width(), h);
     const QRect lower(0, h, width(), height() - h);
-    for (const QRect& r : {upper, lower}) {
-        p.fillRect(r, palette().button());
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (consoleLook_) {
+        for (const QRect& r : {upper, lower})
+            consolelook::drawKey(p, QRectF(r), false, false, isEnabled());
+        const QColor arrow = isEnabled() ? consolelook::kText : consolelook::kDisabledText;
+        opt.palette.setColor(QPalette::ButtonText, arrow);
+        opt.palette.setColor(QPalette::WindowText, arrow);
+    } else {
+        for (const QRect& r : {upper, lower}) {
+            p.fillRect(r, palette().button());
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        opt.palette.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
     }
-    opt.palette.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
     opt.rect = upper.adjusted(3, 1, -3, -1);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowUp, &opt, &p, this);
     opt.rect = lower.adjusted(3, 1, -3, -1);

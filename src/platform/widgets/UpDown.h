@@ -19,7 +19,8 @@ public:
     enum class TUDBtnType { btNext, btPrev };
     enum class TUpDownDirection { updNone, updUp, updDown };
 
-    // Min 0, Max 100, Position 0.
+    // Min 0, Max 100, Position 0; drawn as the console's dark keys. The other
+    // constructor's spinners (the band editors') follow their palette.
     explicit UpDown(QWidget* parent = nullptr);
     UpDown(int min, int max, int position, QWidget* parent = nullptr);
 
@@ -54,5 +55,6 @@ private:
     int max_;
     int position_;
     TUDBtnType held_ = TUDBtnType::btNext;
+    bool consoleLook_ = false;
     QTimer* repeat_ = nullptr; // made on the first press
 };

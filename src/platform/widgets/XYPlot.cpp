@@ -72,7 +72,8 @@ void XYPlot::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     // Room for the Y labels on the left and the X labels below.
     const int left = fm.horizontalAdvance(QStringLiteral("-100")) + 8;
-    const int bottom = fm.height() + 6;
+    // X labels sit clear of the lowest Y label, which centres on the axis.
+    const int bottom = fm.height() * 3 / 2 + 4;
     const QRectF area(left, 6, std::max(1, width() - left - 10), std::max(1, height() - bottom - 6));
     const double span = kAxisMax - kAxisMin;
     auto toScreen = [&](QPointF v) {
@@ -95,7 +96,8 @@ void XYPlot::paintEvent(QPaintEvent*)
         const QPointF a = toScreen({v, v});
         p.drawText(QRectF(0, a.y() - fm.height() / 2.0, left - 4, fm.height()), Qt::AlignRight | Qt::AlignVCenter, QString::number(int(v)));
         if (std::fmod(v - kAxisMin, 20.0) == 0)
-            p.drawText(QRectF(a.x() - 20, area.bottom() + 3, 40, fm.height()), Qt::AlignHCenter | Qt::AlignTop, QString::number(int(v)));
+            p.drawText(QRectF(a.x() - 20, area.bottom() + fm.height() / 2.0 + 1, 40, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                       QString::number(int(v)));
     }
 
     p.setRenderHint(QPainter::Antialiasing);
