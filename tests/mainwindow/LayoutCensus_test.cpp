@@ -260,6 +260,11 @@ TEST_F(LayoutCensus, SharedChannelEditors)
             EXPECT_EQ(Find(name)->parent(), Find(QLatin1String("peqPeq") + QLatin1String(suffix)));
             EXPECT_EQ(Widget(name)->size(), QSize(24, 18));
         }
+        // The gain group holds the fader, its box, polarity and mute.
+        for (const char* member : {"isGain", "cvdGain", "rzbPhase", "rzbMute"})
+            EXPECT_EQ(Find(QLatin1String(member) + QLatin1String(suffix))->parent(),
+                      Find(QLatin1String("rzgGain") + QLatin1String(suffix))) << member;
+        EXPECT_TRUE(layout::IsKind(Find(QLatin1String("rzgGain") + QLatin1String(suffix)), K::Panel));
         EXPECT_EQ(registry_->Find<TrackBar>(QLatin1String("isGain") + QLatin1String(suffix))->Min(), -280);
         EXPECT_EQ(registry_->Find<TrackBar>(QLatin1String("isGain") + QLatin1String(suffix))->Max(), 120);
         EXPECT_EQ(registry_->Find<TrackBar>(QLatin1String("isLowCutFreq") + QLatin1String(suffix))->Max(), 300);
@@ -432,9 +437,7 @@ TEST_F(LayoutCensus, GateCompAndDelayPages)
 }
 
 // Nothing a user can see sticks out of its panel; only the sliding strips
-// (page buttons, Gain and Gate strips) are wider than the panel that clips them,
-// and the Dante sub-pages (282 high at Top 6 of the 282-high region) lose
-// their empty bottom edge.
+// (page buttons, Gain and Gate strips) are wider than the panel that clips them.
 TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
 {
     const QStringList sliding = {"plMenuSel", "plGainSliderInput", "plGateSliderInput", "rzgFftMatrixSlider"};
@@ -444,8 +447,6 @@ TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
         if (!widget || !parent || parent == root_ || widget->isHidden())
             continue;
         if (sliding.contains(widget->objectName()) || sliding.contains(parent->objectName()))
-            continue;
-        if (parent->objectName() == QLatin1String("rzgParamDante"))
             continue;
         EXPECT_TRUE(parent->rect().contains(widget->geometry()))
             << it.key().toStdString() << " in " << parent->objectName().toStdString();
