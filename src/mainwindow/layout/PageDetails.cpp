@@ -3,6 +3,7 @@
 #include "mainwindow/layout/MainLayoutTables.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/PowerButton.h"
 
 namespace layout {
@@ -28,6 +29,11 @@ void ApplyPageDetails(const ControlRegistry& registry)
             if (auto* button = registry.Find<PowerButton>(name))
                 button->HelpContext = column;
         }
+    // The Dante plots' captions centred over their plots, clear of the
+    // paging arrows at the top corners.
+    for (int k = 8; k < 16; ++k)
+        if (auto* caption = registry.Find<Label>(QStringLiteral("lbFftChannelOut") + QChar(kIn16[k])))
+            caption->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 } // namespace layout
