@@ -5,6 +5,7 @@
 #include "PageLayoutFixture.h"
 
 #include "platform/widgets/BmpButton.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/PowerButton.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,48 @@ TEST(PageCensus, BlockDiagramLabelsCarryTheirChannel)
         {"pbMatrix", nullptr, K::PaintBox, -1},
         {"", "rzbMatrixUp rzbMatrixDown", K::BmpButton, -1},
     });
+}
+
+TEST(PageCensus, DiagramAndGridCaptions)
+{
+    Pages pages;
+    // The diagram's block captions and the cells' source captions.
+    const struct {
+        const char* name;
+        const char* caption;
+    } labels[] = {
+        {"lbMatrixGainInA", "GAIN"},  {"lbMatrixHpLpInB", "HPF"},    {"lbMatrixPeqInC", "PEQ"},
+        {"lbMatrixPhaseInD", "FBQ"},  {"lbMatrixGateInE", "GATE"},   {"lbMatrixDelayInP", "SEL"},
+        {"lbMatrixGainOutA", "GAIN"}, {"lbMatrixMuteOutB", "MUTE"},  {"lbMatrixPeqOutC", "PEQ"},
+        {"lbMatrixPhaseOutD", "PHASE"}, {"lbMatrixXoverOutH", "XOVER"}, {"lbMatrixCompOutE", "COMP"},
+        {"lbMatrixDelayOutF", "DELAY"}, {"lbMatrixGainAux", "GAIN"}, {"lbMatrixPeqAux", "AEC"},
+        {"lbMatrixAutoMixAux", "AutoM"}, {"lbMatrixCameraAux", "Camera"}, {"lbMatrixCompAux", "COMP"},
+        {"lbMatrixGainEff", "GAIN"},  {"lbMatrixPeqEff", "PEQ"},     {"lbMatrixEfxEff", "EFX"},
+        {"lbMatrixGainInQ", "GAIN"},  {"lbMatrixPhaseInX", "PHASE"}, {"lbMatrixDanteInR", "DANTE"},
+        {"lbMatrixGainOutI", "GAIN"}, {"lbMatrixMuteOutJ", "MUTE"},  {"lbMatrixPhaseOutK", "PHASE"},
+        {"lbMatrixXoverOutL", "HPF"}, {"lbMatrixPeqOutM", "LPF"},    {"lbMatrixCompOutN", "COMP"},
+        {"lbMatrixDelayOutP", "DELAY"}, {"lbMatrixOutA", "Out1"},    {"lbMatrixOutH", "Out8"},
+        {"lbMatrixOutI", "Dante 1"},  {"lbMatrixOutP", "Dante 8"},
+    };
+    for (const auto& l : labels) {
+        auto* label = pages.registry.Find<Label>(QString::fromLatin1(l.name));
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->Caption(), QString::fromUtf8(l.caption)) << l.name;
+    }
+    const struct {
+        const char* name;
+        const char* caption;
+    } cells[] = {{"vrAMatrixOutA", "In1"}, {"vrPMatrixOutC", "In16"}, {"vrQMatrixOutI", "Dan1"},
+                 {"vrXMatrixOutP", "Dan8"}, {"vrAuxMatrixOutB", "Aux"}, {"vrEffMatrixOutH", "EFF"},
+                 {"rzbMatrixSelAD", "1 ~ 4 "}, {"rzbMatrixSelEH", " 5 ~ 8"}, {"rzbMatrixSelIL", "Dante1-4"},
+                 {"rzbMatrixSelMP", "Dante5-8"}, {"rzbMatrixClear", "Clear"}};
+    for (const auto& c : cells) {
+        QObject* control = pages.registry.FindObject(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        const QString caption = qobject_cast<PowerButton*>(control) ? static_cast<PowerButton*>(control)->Caption()
+                                                                    : static_cast<BmpButton*>(control)->Caption();
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption)) << c.name;
+    }
 }
 
 TEST(PageCensus, StartStatesAndGroups)
