@@ -4,6 +4,10 @@
 
 #include "PageLayoutFixture.h"
 
+#include "platform/widgets/BmpButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PowerButton.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -308,6 +312,90 @@ TEST(PageCensus, BlockDiagramLabelsCarryTheirChannel)
         {"pbMatrix", nullptr, K::PaintBox, -1},
         {"", "rzbMatrixUp rzbMatrixDown", K::BmpButton, -1},
     });
+}
+
+TEST(PageCensus, DiagramAndGridCaptions)
+{
+    Pages pages;
+    // The diagram's block captions and the cells' source captions.
+    const struct {
+        const char* name;
+        const char* caption;
+    } labels[] = {
+        {"lbMatrixGainInA", "GAIN"},  {"lbMatrixHpLpInB", "HPF"},    {"lbMatrixPeqInC", "PEQ"},
+        {"lbMatrixPhaseInD", "FBQ"},  {"lbMatrixGateInE", "GATE"},   {"lbMatrixDelayInP", "SEL"},
+        {"lbMatrixGainOutA", "GAIN"}, {"lbMatrixMuteOutB", "MUTE"},  {"lbMatrixPeqOutC", "PEQ"},
+        {"lbMatrixPhaseOutD", "PHASE"}, {"lbMatrixXoverOutH", "XOVER"}, {"lbMatrixCompOutE", "COMP"},
+        {"lbMatrixDelayOutF", "DELAY"}, {"lbMatrixGainAux", "GAIN"}, {"lbMatrixPeqAux", "AEC"},
+        {"lbMatrixAutoMixAux", "AutoM"}, {"lbMatrixCameraAux", "Camera"}, {"lbMatrixCompAux", "COMP"},
+        {"lbMatrixGainEff", "GAIN"},  {"lbMatrixPeqEff", "PEQ"},     {"lbMatrixEfxEff", "EFX"},
+        {"lbMatrixGainInQ", "GAIN"},  {"lbMatrixPhaseInX", "PHASE"}, {"lbMatrixDanteInR", "DANTE"},
+        {"lbMatrixGainOutI", "GAIN"}, {"lbMatrixMuteOutJ", "MUTE"},  {"lbMatrixPhaseOutK", "PHASE"},
+        {"lbMatrixXoverOutL", "HPF"}, {"lbMatrixPeqOutM", "LPF"},    {"lbMatrixCompOutN", "COMP"},
+        {"lbMatrixDelayOutP", "DELAY"}, {"lbMatrixOutA", "Out1"},    {"lbMatrixOutH", "Out8"},
+        {"lbMatrixOutI", "Dante 1"},  {"lbMatrixOutP", "Dante 8"},
+    };
+    for (const auto& l : labels) {
+        auto* label = pages.registry.Find<Label>(QString::fromLatin1(l.name));
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->Caption(), QString::fromUtf8(l.caption)) << l.name;
+    }
+    const struct {
+        const char* name;
+        const char* caption;
+    } cells[] = {{"vrAMatrixOutA", "In1"}, {"vrPMatrixOutC", "In16"}, {"vrQMatrixOutI", "Dan1"},
+                 {"vrXMatrixOutP", "Dan8"}, {"vrAuxMatrixOutB", "Aux"}, {"vrEffMatrixOutH", "EFF"},
+                 {"rzbMatrixSelAD", "1 ~ 4 "}, {"rzbMatrixSelEH", " 5 ~ 8"}, {"rzbMatrixSelIL", "Dante1-4"},
+                 {"rzbMatrixSelMP", "Dante5-8"}, {"rzbMatrixClear", "Clear"}};
+    for (const auto& c : cells) {
+        QObject* control = pages.registry.FindObject(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr) << c.name;
+        const QString caption = qobject_cast<PowerButton*>(control) ? static_cast<PowerButton*>(control)->Caption()
+                                                                    : static_cast<BmpButton*>(control)->Caption();
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption)) << c.name;
+    }
+}
+
+TEST(PageCensus, StartStatesAndGroups)
+{
+    Pages pages;
+    auto button = [&](const QString& name) { return pages.registry.Find<BmpButton>(name); };
+    // Exclusive groups with their first member down: the Dante sub-pages,
+    // the matrix column pages.
+    for (const char* first : {"rzbDanteSelInGain", "rzbMatrixSelAD"}) {
+        ASSERT_NE(button(QString::fromLatin1(first)), nullptr) << first;
+        EXPECT_TRUE(button(QString::fromLatin1(first))->Down()) << first;
+        for (BmpButton* mate : button(QString::fromLatin1(first))->GroupMates())
+            EXPECT_FALSE(mate->Down()) << mate->objectName().toStdString();
+    }
+    EXPECT_EQ(button("rzbDanteSelInGain")->GroupMates().size(), 4u);
+    EXPECT_EQ(button("rzbMatrixSelAD")->GroupMates().size(), 3u);
+    // The automix, camera and echo-canceller switches are on in the layout.
+    for (const char* name : {"rzbAutoMixOnOffAux", "rzbCameraOnOffAux", "rzbAecOnOffAux"}) {
+        EXPECT_TRUE(button(QString::fromLatin1(name))->Down()) << name;
+        EXPECT_TRUE(button(QString::fromLatin1(name))->AllowAllUp()) << name;
+    }
+    // Each input toggle of the buses is a group of its own, GroupIndex 1-16.
+    for (const char* bus : {"Aux", "Eff"})
+        for (int k = 0; k < 16; ++k) {
+            BmpButton* toggle = button(QStringLiteral("rzb%1Matrix%2").arg(QChar('A' + k)).arg(QLatin1String(bus)));
+            ASSERT_NE(toggle, nullptr);
+            EXPECT_EQ(toggle->GroupIndex(), k + 1);
+            EXPECT_TRUE(toggle->AllowAllUp());
+            EXPECT_TRUE(toggle->GroupMates().empty());
+            EXPECT_EQ(toggle->Caption(), QStringLiteral("In%1").arg(k + 1));
+        }
+    // A cross-point button tells its column by its HelpContext.
+    for (const char* name : {"vrAMatrixOutA", "vrXMatrixOutH", "vrAuxMatrixOutI", "vrEffMatrixOutP"}) {
+        auto* cell = pages.registry.Find<PowerButton>(QString::fromLatin1(name));
+        ASSERT_NE(cell, nullptr) << name;
+        EXPECT_EQ(cell->HelpContext, QString::fromLatin1(name).back().unicode() - 'A') << name;
+    }
+    // Dante outputs 5-8 share the crossover plots' places, hidden at start.
+    for (char c = 'M'; c <= 'P'; ++c) {
+        EXPECT_TRUE(pages.W(QStringLiteral("lbFftChannelOut") + QLatin1Char(c))->isHidden());
+        EXPECT_FALSE(pages.W(QStringLiteral("lbFftChannelOut") + QLatin1Char(c - 4))->isHidden());
+    }
 }
 
 } // namespace

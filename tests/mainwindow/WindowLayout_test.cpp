@@ -5,6 +5,7 @@
 
 #include "mainwindow/layout/ResizeTables.h"
 #include "mainwindow/layout/WindowLayout.h"
+#include "platform/widgets/BmpButton.h"
 
 #include <QHash>
 #include <QLabel>
@@ -237,6 +238,23 @@ TEST(WindowLayout, ArrangePanelsForTheDanteCard)
         EXPECT_EQ(w.Top("plMatrixOutD"), c.dante ? 75 : 92);
         EXPECT_EQ(gainShown, 1);
     }
+}
+
+TEST(WindowLayout, ArrangePanelsClicksTheFirstColumnsAndTheGainPage)
+{
+    Window w;
+    QStringList clicked;
+    for (const char* name : {"rzbMatrixSelAD", "rzbMenuGain"}) {
+        auto* button = w.registry.Find<BmpButton>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->OnClick = [&clicked](QObject* sender) { clicked << sender->objectName(); };
+    }
+    w.registry.Find<BmpButton>(QStringLiteral("rzbMatrixSelMP"))->SetDown(true);
+    w.layout.ArrangePanels();
+    EXPECT_EQ(clicked, QStringList({"rzbMatrixSelAD", "rzbMenuGain"}));
+    EXPECT_TRUE(w.registry.Find<BmpButton>(QStringLiteral("rzbMatrixSelAD"))->Down());
+    EXPECT_FALSE(w.registry.Find<BmpButton>(QStringLiteral("rzbMatrixSelMP"))->Down());
+    EXPECT_TRUE(w.registry.Find<BmpButton>(QStringLiteral("rzbMenuGain"))->Down());
 }
 
 TEST(WindowLayout, ArrangePanelsUsesTheStoredExtraHeight)

@@ -46,7 +46,8 @@ const ControlFamily kTable[] = {
      .look = {.caption = "Gain", .style = TextStyle::Title}},
     {.base = "isGainAux", .kind = K::TrackBar, .parent = "rzgAuxGain", .tag = {.first = 24},
      .geometry = bus::kGainFader, .look = {.min = -280, .max = 120}},
-    {.base = "pbLevelAux", .kind = K::LevelBar, .parent = "rzgAuxGain", .tag = {.first = 24}, .geometry = bus::kGainLevel},
+    {.base = "pbLevelAux", .kind = K::LevelBar, .parent = "rzgAuxGain", .tag = {.first = 24}, .geometry = bus::kGainLevel,
+     .look = {.max = 9}},
     {.base = "cvdGainAux", .kind = K::ValueBox, .parent = "rzgAuxGain", .geometry = bus::kGainBox,
      .look = {.caption = "+0.0dB", .style = TextStyle::Value}},
     {.base = "rzbMuteAux", .kind = K::BmpButton, .parent = "rzgAuxGain", .tag = {.first = 24},
@@ -88,9 +89,9 @@ const ControlFamily kTable[] = {
     {.base = "lbEqAux", .kind = K::Label, .parent = "rzgEqAux", .geometry = {6, 3, 420, 16},
      .look = {.caption = "Aux EQ", .style = TextStyle::Title}},
     {.base = "peqPeqAux", .kind = K::BandEditorAllpass, .parent = "rzgEqAux", .tag = {.first = 24},
-     .geometry = {6, 22, 430, 242}},
+     .geometry = {6, 22, 430, 242}, .look = {.max = 5}},
     {.base = "rzbEq%1Aux", .members = {.count = 5, .first = 1}, .kind = K::BmpButton, .parent = "peqPeqAux",
-     .tag = {.first = 0, .step = 1}, .geometry = {.left = 296, .top = 0, .width = 24, .height = 18, .stepX = 26},
+     .tag = {.first = 0, .step = 1}, .geometry = {.left = 9, .top = 23, .width = 24, .height = 18, .stepY = 42},
      .look = {.caption = "%n", .group = 25}},
     {.base = "lbEqParamAux", .kind = K::Label, .parent = "rzgEqAux", .geometry = {444, 3, 156, 16},
      .look = {.caption = "Parameter", .style = TextStyle::Title}},
@@ -103,7 +104,8 @@ const ControlFamily kTable[] = {
     {.base = "isEqGainAux", .kind = K::TrackBar, .parent = "rzgEqAux", .tag = {.first = 24},
      .geometry = {.of = [](int, int) { return SideFader(2, 0); }}, .look = {.min = 0, .max = 240, .position = 120}},
     {.base = "cvdEq%1Aux", .members = {.words = kSides}, .kind = K::ValueBox, .parent = "rzgEqAux",
-     .tag = {.first = 24}, .geometry = {.of = SideBox}, .look = {.style = TextStyle::Value}},
+     .tag = {.first = 24}, .geometry = {.of = SideBox},
+     .look = {.style = TextStyle::Small, .captionOf = [](int i, int) { return (const char*[]){"1.00KHz", "1.70", "+0.0dB"}[i]; }}},
 };
 
 } // namespace

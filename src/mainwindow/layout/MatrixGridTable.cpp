@@ -19,8 +19,8 @@ constexpr double kPitch = 18.5;
 int RowTop(int r) { return static_cast<int>(kPitch * r + 27); }
 int DanteRowTop(int r) { return static_cast<int>(kPitch * r + 192); }
 
-QRect Button(int x, int top) { return QRect(x + 4, top, 44, 17); }
-QRect Box(int x, int top) { return QRect(x + 50, top, 52, 17); }
+QRect Button(int x, int top) { return QRect(x + 2, top, 48, 17); }
+QRect Box(int x, int top) { return QRect(x + 51, top, 51, 17); }
 QRect Arrows(int x, int top) { return QRect(x + 103, top + 1, 14, 16); }
 
 QRect InputButton(int i, int) { return Button(kHalf * (i / 8), RowTop(i % 8)); }
@@ -78,14 +78,14 @@ const ControlFamily kTable[] = {
     {.base = "lbMatrixSel", .kind = K::Label, .parent = "rzgMatrixSelect", .geometry = {4, 14, 60, 18},
      .look = {.caption = "Select", .style = TextStyle::Title}},
     {.base = "rzbMatrixSelAD", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 0},
-     .geometry = {5, 50, 58, 24}, .look = {.caption = "1 ~ 4 ", .group = 1, .down = true}},
+     .geometry = {3, 50, 62, 24}, .look = {.caption = "1 ~ 4 ", .group = 1, .down = true}},
     {.base = "rzbMatrixSelEH", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 1},
-     .geometry = {5, 92, 58, 24}, .look = {.caption = " 5 ~ 8", .group = 1}},
+     .geometry = {3, 92, 62, 24}, .look = {.caption = " 5 ~ 8", .group = 1}},
     {.base = "rzbMatrixSelIL", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 2},
-     .geometry = {5, 134, 58, 24}, .look = {.caption = "Dante1-4", .group = 1}},
+     .geometry = {3, 134, 62, 24}, .look = {.caption = "Dante1-4", .group = 1}},
     {.base = "rzbMatrixSelMP", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .tag = {.first = 3},
-     .geometry = {5, 176, 58, 24}, .look = {.caption = "Dante5-8", .group = 1}},
-    {.base = "rzbMatrixClear", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .geometry = {5, 220, 58, 24},
+     .geometry = {3, 176, 62, 24}, .look = {.caption = "Dante5-8", .group = 1}},
+    {.base = "rzbMatrixClear", .kind = K::BmpButton, .parent = "rzgMatrixSelect", .geometry = {3, 220, 62, 24},
      .look = {.caption = "Clear"}},
 };
 

@@ -98,8 +98,9 @@ void WindowLayout::ClickDown(const char* buttonName)
 
 void WindowLayout::ShowGainPageByPanels()
 {
-    if (auto* button = registry_.Find<BmpButton>(QStringLiteral("rzbMenuGain")))
-        button->SetDown(true);
+    ClickDown("rzbMenuGain");
+    // Until the page switch answers the click, the Gain page's panels come
+    // to the front here.
     for (const char* name : {"rzgParamGain", "rzgFftGain"}) {
         if (auto* panel = registry_.Find<QWidget>(QString::fromLatin1(name))) {
             panel->show();

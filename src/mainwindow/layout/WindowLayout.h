@@ -38,8 +38,8 @@ public:
     void PlaceDelayRows();
 
     // Hooks of the window: the Gain page's showing (default: its button
-    // goes down and its two panels to the front) and the outputs' delay
-    // lines after a resize (once the link dialog exists).
+    // goes down and is clicked, and its two panels come to the front) and
+    // the outputs' delay lines after a resize (once the link dialog exists).
     std::function<void()> showGainPage;
     std::function<void()> showDelayLines;
 
