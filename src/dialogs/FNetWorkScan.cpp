@@ -3,6 +3,7 @@
 #include "dialogs/FProcess.h"
 #include "dialogs/FormParts.h"
 #include "mainwindow/FMain.h"
+#include "mainwindow/MainUsb.h"
 #include "platform/SerialPortList.h"
 
 #include <QAction>
@@ -119,7 +120,7 @@ void TfmNetwork::ScanLinks()
         cbCOM->setCurrentIndex(0);
 
     enum class Extra { None, Usb, Net } extra = Extra::None;
-    if (fmMain != nullptr && fmMain->HasHidDevice())
+    if (fmMain != nullptr && fmMain->Usb().HasHidDevice())
         extra = Extra::Usb;
     else if (fmMain != nullptr && fmMain->HasUnitIp())
         extra = Extra::Net;
@@ -223,8 +224,8 @@ void TfmNetwork::btnOKClick()
         return;
     if (fmMain->rzcIpAddress->currentIndex() < 0)
         fmMain->SendDiscovery();
-    fmMain->HidEnumerate();
-    fmMain->ReopenHidDevice();
+    fmMain->Usb().HidEnumerate();
+    fmMain->Usb().ReopenHidDevice();
     StartScan();
 }
 

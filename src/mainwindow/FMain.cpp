@@ -13,6 +13,7 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainConstants.h"
 #include "mainwindow/MainPages.h"
+#include "mainwindow/MainUsb.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
@@ -62,6 +63,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     fmMain = this;
     setObjectName(QStringLiteral("fmMain"));
     FPages = std::make_unique<MainPages>(*this);
+    FUsb = std::make_unique<MainUsb>(*this);
 
     // The layout: timers (disabled) and controls.
     tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
@@ -80,7 +82,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FormCreate();
 
     CreateTransfer();
-    CreateUsb();
+    FUsb->Create();
 
     // The other forms, each once, after the main window and in their order.
     FForms = CreateForms(*this, this, FOptions.formCreated);

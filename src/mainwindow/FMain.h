@@ -3,6 +3,8 @@
 #include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
+#include "mainwindow/MainPages.h"
+#include "mainwindow/MainUsb.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "mainwindow/LinkPort.h"
@@ -49,6 +51,7 @@ class LUnitControl;
 class PresetTransfer;
 class PresetTransferHost;
 class MainPages;
+class MainUsb;
 class LanguageCaptions;
 class WindowLayout;
 namespace curve {
@@ -103,6 +106,11 @@ class TfmMain : public QMainWindow,
 {
     Q_OBJECT
 
+    // The roles keep no state of their own beyond their bookkeeping: they
+    // work on the hub's.
+    friend class MainUsb;
+    friend class MainPages;
+
 public:
     explicit TfmMain(QWidget* parent = nullptr, TMainOptions options = {});
     ~TfmMain() override;
@@ -138,6 +146,7 @@ public:
 
     // Roles
     MainPages& Pages() { return *FPages; }
+    MainUsb& Usb() { return *FUsb; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
 
@@ -194,21 +203,12 @@ public:
     void ConnectUsb();
     void ConnectNet();
     void ConnectCom();
-    bool HasHidDevice() const;
     bool HasUnitIp() const;
     void SetComPortName(const QString& name, const QString& path = QString());
     QString ComPortName() const { return FComPortName; }
     QList<SerialPortEntry> ListSerialPorts() const;
 
-    // USB
-    void HidEnumerate();
-    void HidCtlDeviceData(std::uint8_t reportId, const std::vector<std::uint8_t>& data);
-    void HidCtlDeviceDataError(const QString& text);
-    // Lets the HID controller's devices go (before the unit restarts). An open
-    // USB link keeps its device until it is closed, so a frame it still has
-    // queued is written first.
-    void ReleaseHidDevices();
-    void ReopenHidDevice();
+    // USB: the HID controller (a component of the form)
     THidController* HidCtl = nullptr;
 
     // Network
@@ -322,7 +322,6 @@ private:
     void RegisterControl(QObject* control);
     void CreateControls();
     void CreateNetwork();
-    void CreateUsb();
     void CreateTransfer();
     void CreatePresetDialogs();
     void ConnectMenuCommands();
@@ -350,12 +349,9 @@ private:
     void tmInLevelDetTimer();
     bool FPollOutputLevels = false; // the last level poll asked for the output levels
 
-    // USB
-    bool HidCtlEnumerate(const HidDeviceInfo& device, int index);
-    void HidCtlDeviceUnplug(const HidDeviceInfo& device);
+    // USB: the unit's device in use and its index
     std::shared_ptr<HidDevice> FHidDevice;
     int FHidDeviceIndex = -1;
-    bool FReadErrorShown = false;
 
     // Network
     void ReAim();
@@ -376,6 +372,7 @@ private:
     Forms FForms;
     QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
+    std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<WindowLayout> FLayout;
     std::unique_ptr<LanguageCaptions> FCaptions;
 

@@ -1,6 +1,7 @@
 // Connection state of the main window: sending, reply routing, handshake,
 // identity check, lock-status step and going offline.
 #include "mainwindow/FMain.h"
+#include "mainwindow/MainUsb.h"
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FLockPassWord.h"
@@ -259,7 +260,7 @@ void TfmMain::GoOffline()
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     FLinkUp = false;
-    HidEnumerate();
+    FUsb->HidEnumerate();
     Connect->setText(GetLanguageText(QStringLiteral("SID_CONNECT")));
     Connected->setText(GetLanguageText(QStringLiteral("SID_CONNECT")));
     rzbMenuLink->SetCaption(GetLanguageText(QStringLiteral("SID_OFFLINE")));

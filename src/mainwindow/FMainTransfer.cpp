@@ -1,6 +1,7 @@
 // The loading chain, preset transfers and acknowledgement steps, as the main
 // window serves them.
 #include "mainwindow/FMain.h"
+#include "mainwindow/MainUsb.h"
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FNetworkSetup.h"
@@ -85,7 +86,7 @@ public:
         m_w.Connected->setEnabled(true);
     }
     void StartDisconnect() override { m_w.StartDisconnect(); }
-    void ReleaseHidDevices() override { m_w.ReleaseHidDevices(); }
+    void ReleaseHidDevices() override { m_w.Usb().ReleaseHidDevices(); }
     void StartUploadSave() override { m_w.tmUpload->start(); }
     void SetMainWindowEnabled(bool on) override
     {

@@ -238,7 +238,7 @@ TEST_F(OnlineTest, UnpluggingTheUnitGoesOffline)
     ExpectOnline(QStringLiteral("USB"));
     hid->Unplug("sim-hid");
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
-    EXPECT_FALSE(window->HasHidDevice());
+    EXPECT_FALSE(window->Usb().HasHidDevice());
     EXPECT_FALSE(Online());
     EXPECT_TRUE(messages.empty()) << "an unplugged unit is no read error";
 }

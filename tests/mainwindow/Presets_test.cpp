@@ -631,7 +631,7 @@ TEST_F(PresetsTest, FactoryDefaultOverUsbRestartsTheUnitAndGoesOffline)
     window->Transfer().StartFactoryDefault();
     ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
     EXPECT_EQ(sim->GetState().factoryResets, 1);
-    EXPECT_FALSE(window->HasHidDevice()) << "the devices were let go";
+    EXPECT_FALSE(window->Usb().HasHidDevice()) << "the devices were let go";
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
     EXPECT_FALSE(Online());
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
@@ -681,12 +681,12 @@ TEST_F(PresetsTest, FactoryDefaultWaitsForItsOwnSlowAcknowledgementThenRestarts)
     StartWhileALatePollIsInFlight([this] { window->Transfer().StartFactoryDefault(); });
     ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_FACTORY_RESET) > 0; }, 3000));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckFactoryReset);
-    EXPECT_TRUE(window->HasHidDevice()) << "still waiting for the reset's acknowledgement";
+    EXPECT_TRUE(window->Usb().HasHidDevice()) << "still waiting for the reset's acknowledgement";
     // Slower than the 300 ms to going offline: a restart queued on the poll's
     // acknowledgement would never be written.
     ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
     EXPECT_EQ(sim->GetState().factoryResets, 1);
-    EXPECT_FALSE(window->HasHidDevice()) << "the devices were let go";
+    EXPECT_FALSE(window->Usb().HasHidDevice()) << "the devices were let go";
     EXPECT_GE(First(mcs::MCS_MCU_RESET).atUs, First(mcs::MCS_FACTORY_RESET).repliedUs);
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
     EXPECT_FALSE(Online());

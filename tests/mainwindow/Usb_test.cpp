@@ -38,7 +38,7 @@ TEST_F(UsbTest, OnlyTheUnitsProductIsCheckedOut)
 {
     hid->Plug("other", std::make_shared<OtherProduct>());
     Start();
-    EXPECT_FALSE(window->HasHidDevice());
+    EXPECT_FALSE(window->Usb().HasHidDevice());
     EXPECT_EQ(hid->Opened(), 0);
     EXPECT_NE(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
 }
@@ -48,7 +48,7 @@ TEST_F(UsbTest, InputReportsHandOverTheFrameOnly)
     Start();
     const ByteVector ack = fakeunit::Reply(1, 0x01);
     fmHidData->show();
-    window->HidCtlDeviceData(0, Report(ack));
+    window->Usb().HidCtlDeviceData(0, Report(ack));
     EXPECT_TRUE(log->received.empty()) << "no USB link: neither handed over nor logged";
     EXPECT_EQ(fmHidData->hbHidData->count(), 0);
 
@@ -56,15 +56,15 @@ TEST_F(UsbTest, InputReportsHandOverTheFrameOnly)
     unit->silent = true;
     window->ConnectUsb();
     ASSERT_TRUE(window->HasUsbLink());
-    window->HidCtlDeviceData(0, Report(ack));
-    window->HidCtlDeviceData(0, {0x10, 0x02, 0x01}); // too short to name its length
+    window->Usb().HidCtlDeviceData(0, Report(ack));
+    window->Usb().HidCtlDeviceData(0, {0x10, 0x02, 0x01}); // too short to name its length
     ASSERT_EQ(log->received.size(), 1u);
     EXPECT_EQ(log->received[0], ack);
     ASSERT_EQ(fmHidData->hbHidData->count(), 1);
     EXPECT_EQ(fmHidData->hbHidData->item(0)->text(), TrafficLine("USB R 00  ", ack.data(), 9));
 
     fmHidData->hide();
-    window->HidCtlDeviceData(0, Report(ack));
+    window->Usb().HidCtlDeviceData(0, Report(ack));
     EXPECT_EQ(log->received.size(), 2u);
     EXPECT_EQ(fmHidData->hbHidData->count(), 1) << "a hidden window collects no USB lines";
 }
@@ -75,10 +75,10 @@ TEST_F(UsbTest, ReadErrorsShowOneMessageAtATime)
     modal::SetMessageAnswer([this](const QString&, const QString& text) {
         messages.push_back(text);
         // More errors while the box is open add no box.
-        window->HidCtlDeviceDataError(QStringLiteral("again"));
+        window->Usb().HidCtlDeviceDataError(QStringLiteral("again"));
     });
-    window->HidCtlDeviceDataError(QStringLiteral("broken pipe"));
-    window->HidCtlDeviceDataError(QStringLiteral("broken pipe"));
+    window->Usb().HidCtlDeviceDataError(QStringLiteral("broken pipe"));
+    window->Usb().HidCtlDeviceDataError(QStringLiteral("broken pipe"));
     EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral("READ ERROR: broken pipe"), QStringLiteral("READ ERROR: broken pipe")}));
 }
 
@@ -91,15 +91,15 @@ TEST_F(UsbTest, UnplugWhileOfflineOnlyChangesTheStatus)
     Start(std::move(options));
     window->show();
     ASSERT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
-    ASSERT_TRUE(window->HasHidDevice());
+    ASSERT_TRUE(window->Usb().HasHidDevice());
     hid->Unplug("sim-hid");
-    ASSERT_TRUE(waitUntil([&] { return !window->HasHidDevice(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !window->Usb().HasHidDevice(); }, 2000));
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("OffLine"));
     EXPECT_FALSE(window->tmDisconnect->isActive());
 
     // Plugged in again, the controller finds it by itself.
     hid->Plug("sim-hid-2", sim.Hid());
-    ASSERT_TRUE(waitUntil([&] { return window->HasHidDevice(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return window->Usb().HasHidDevice(); }, 2000));
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
 }
 
@@ -127,7 +127,7 @@ TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
     // As the factory reset's acknowledgement does: the restart frame, then the
     // devices go, before the worker has written it.
     window->SendCmd(LCmd(1, 0x04), true);
-    window->ReleaseHidDevices();
-    EXPECT_FALSE(window->HasHidDevice());
+    window->Usb().ReleaseHidDevices();
+    EXPECT_FALSE(window->Usb().HasHidDevice());
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x04) == 1; }, 3000));
 }
