@@ -4,8 +4,14 @@
 
 // One row of the window's layout tables: a family of controls that share a
 // base name, a kind and a rule for their Tag and geometry. The builder walks
-// the tables, makes each member, names it base + suffix, and enters it in the
-// registry.
+// the tables, makes each member, names it from the base and the member's
+// suffix, and enters it in the registry.
+//
+// A row is written with designated initialisers, in field order, e.g. the 16
+// compare panels of the input pages:
+//   {.base = "rzgFftShowChIn", .members = {.letters = kIn16},
+//    .kind = ControlKind::Panel, .parent = "rzgFftIn%1",
+//    .tag = {.first = 0, .step = 1}, .geometry = {400, 258, 640, 22}}
 
 // The kinds of control a family may hold.
 enum class ControlKind {
@@ -32,10 +38,10 @@ enum class ControlKind {
     BandEditorAllpass,   // TMyPEQAllpassBandPassStop
 };
 
-// Who the members are. With letters, member i is named base + letters[i]
-// (e.g. "ABCDEFGHIJKLMNOP"); with words, base + the i-th word of a
-// space-separated list ("Aux Eff"); with count alone, base + (first + i);
-// with none of them, the family is the single control named base.
+// Who the members are. With letters, member i's suffix is letters[i]
+// (e.g. "ABCDEFGHIJKLMNOP"); with words, the i-th word of a space-separated
+// list ("Aux Eff"); with count alone, the number first + i; with none of
+// them, the family is the single control named base (suffix empty).
 struct FamilyMembers {
     const char* letters = nullptr;
     const char* words = nullptr;
@@ -43,12 +49,74 @@ struct FamilyMembers {
     int first = 1;
 };
 
+// Tag of member (i, j): first + i * step + j * innerStep, or of(i, j) when
+// set (i the member, j the inner member of a grid, 0 without one).
+struct TagRule {
+    int first = 0;
+    int step = 0;
+    int innerStep = 0;
+    int (*of)(int i, int j) = nullptr;
+};
+
+// Geometry at the design size 1125 x 728, relative to the parent: member
+// (i, j) at (left + i * stepX + j * innerStepX, top + i * stepY + j * innerStepY),
+// width x height; or of(i, j) when set.
+struct GeometryRule {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int stepX = 0;
+    int stepY = 0;
+    int innerStepX = 0;
+    int innerStepY = 0;
+    QRect (*of)(int i, int j) = nullptr;
+};
+
+// How the control looks at start, before any image is shown.
+enum class TextStyle {
+    Normal,    // 8 pt, white on the dark panels
+    Title,     // bold 10 pt, page and strip titles
+    Small,     // 7 pt, meter scales
+    Value,     // value boxes and value labels
+    Dark,      // black text, on light controls
+};
+
+// Properties the layout sets once. In texts, "%1" stands for the member's
+// suffix, "%2" for the inner suffix, "%n" for i + 1.
+struct ControlLook {
+    const char* caption = nullptr;  // caption, label or box text
+    bool hidden = false;            // Visible false
+    // Track bars, up-downs, level bars: Min, Max and the start Position (or
+    // a combo box's ItemIndex); all 0: the kind's own defaults.
+    int min = 0;
+    int max = 0;
+    int position = 0;
+    bool horizontal = false;        // track bars: vertical unless set
+    int group = 0;                  // bitmap buttons: GroupIndex (0: plain push button)
+    bool allowAllUp = false;        // bitmap buttons: a toggle of its own group
+    const char* items = nullptr;    // combo boxes: items separated by '|'
+    TextStyle style = TextStyle::Normal;
+    unsigned color = 0;             // panels, shapes, level bars: TColor 0x00BBGGRR (0: kind's default)
+};
+
 struct ControlFamily {
+    // The name, built from the member's suffix: with "%1" in it, the suffix
+    // replaces it ("vrbShow%2In%1"), otherwise the suffix is appended.
     const char* base;
     FamilyMembers members;
     ControlKind kind;
-    // The parent's name; "%1" stands for this member's suffix. Null: the page area.
+    // The parent's name; "%1" stands for this member's suffix, "%2" for the
+    // inner suffix. Null: the window's central area. The parent must be built
+    // by an earlier row.
     const char* parent;
-    int (*tag)(int index);        // null: Tag 0
-    QRect (*geometry)(int index); // at the design size 1125 x 728
+    TagRule tag;
+    GeometryRule geometry;
+    ControlLook look = {};
+    // A second dimension (grids, compare toggles): every member gets one
+    // control per inner member; "%2" in the base places the inner suffix.
+    FamilyMembers inner = {};
+    // With an inner dimension: no control where j equals i (a channel has no
+    // compare toggle for itself).
+    bool skipSame = false;
 };
