@@ -41,6 +41,9 @@ struct FftDrawVariant
 class LMyFFTDrawBase : public QWidget, public ResponseGraph
 {
 public:
+    // The channel the control serves, as the layout sets it.
+    int Tag = 0;
+
     static constexpr int kBlockCount = 50;
     static constexpr int kFillPoints = 4096;
 

@@ -15,6 +15,9 @@ class LProgressBar : public QFrame
     Q_OBJECT
 
 public:
+    // The channel the control serves, as the layout sets it.
+    int Tag = 0;
+
     explicit LProgressBar(QWidget* parent = nullptr);
 
     TColor FirstColor() const { return FFirstColor; }

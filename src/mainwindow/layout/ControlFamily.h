@@ -83,21 +83,27 @@ enum class TextStyle {
 };
 
 // Properties the layout sets once. In texts, "%1" stands for the member's
-// suffix, "%2" for the inner suffix, "%n" for i + 1.
+// suffix, "%2" for the inner suffix, "%n" for i + 1, "%m" for j + 1.
 struct ControlLook {
     const char* caption = nullptr;  // caption, label or box text
     bool hidden = false;            // Visible false
-    // Track bars, up-downs, level bars: Min, Max and the start Position (or
-    // a combo box's ItemIndex); all 0: the kind's own defaults.
+    // Track bars, up-downs: Min, Max and the start Position; a combo box's
+    // ItemIndex in position; level bars: max is the number of segments (9, 8,
+    // or 1 for a limiter lamp); band editors: max is the number of band rows.
+    // All 0: the kind's own defaults.
     int min = 0;
     int max = 0;
     int position = 0;
     bool horizontal = false;        // track bars: vertical unless set
     int group = 0;                  // bitmap buttons: GroupIndex (0: plain push button)
     bool allowAllUp = false;        // bitmap buttons: a toggle of its own group
+    bool down = false;              // bitmap buttons Down, power buttons Active, radio buttons Checked
+    bool disabled = false;          // Enabled false
     const char* items = nullptr;    // combo boxes: items separated by '|'
     TextStyle style = TextStyle::Normal;
     unsigned color = 0;             // panels, shapes, level bars: TColor 0x00BBGGRR (0: kind's default)
+    // Instead of caption, a text per member (i, j), UTF-8.
+    const char* (*captionOf)(int i, int j) = nullptr;
 };
 
 struct ControlFamily {

@@ -21,8 +21,12 @@ std::span<const ControlFamily> InputEditorTable();    // rzgParamInA
 std::span<const ControlFamily> OutputEditorTable();   // rzgParamOutA
 std::span<const ControlFamily> GainPageTable();
 std::span<const ControlFamily> GatePageTable();
-std::span<const ControlFamily> CompPageTable();       // with the Dante compressor strips
-std::span<const ControlFamily> DelayPageTable();
+std::span<const ControlFamily> CompPageTable();       // outputs A-H
+std::span<const ControlFamily> DelayPageTable();      // outputs A-H; the Dante rows I-P are the Dante page's
+// The Dante page's compressor sub-page: its panels rzgFftDanteComp (in
+// rzgFftDante) and rzgDanteComp (in rzgParamDante) with the strips I-P, the
+// plot ipDanteComp and the meters.
+std::span<const ControlFamily> DanteCompTable();
 
 // Every table in build order.
 std::vector<std::span<const ControlFamily>> AllTables();
