@@ -9,15 +9,15 @@ namespace {
 
 constexpr const char* kBands = "12345";
 // One side fader column (Freq, Bw, Gain) at x: caption, fader, value box.
-#define EQ_SIDE(Side, Suffix, x, Caption, Max, Start, Tag)                                                           \
+#define EQ_SIDE(Side, Suffix, x, Caption, Max, Start, Text, Tag)                                                           \
     {.base = "lbEq" Side Suffix, .members = {}, .kind = K::Label, .parent = "rzpPeq" Suffix, .tag = {.first = Tag}, \
      .geometry = {x, 20, 48, 16}, .look = {.caption = Caption}},                                                    \
     {.base = "isEq" Side Suffix, .members = {}, .kind = K::TrackBar, .parent = "rzpPeq" Suffix,                      \
      .tag = {.first = Tag}, .geometry = {x + 10, 38, 28, 150}, .look = {.min = 0, .max = Max, .position = Start}},   \
     {.base = "cvdEq" Side Suffix, .members = {}, .kind = K::ValueBox, .parent = "rzpPeq" Suffix,                     \
-     .tag = {.first = Tag}, .geometry = {x - 4, 194, 56, 22}, .look = {.style = S::Value}}
+     .tag = {.first = Tag}, .geometry = {x, 194, 48, 22}, .look = {.caption = Text, .style = S::Small}}
 // Band buttons on the band editor, over the row numbers.
-constexpr GeometryRule kBandButtons{3, 34, 24, 18, 0, 0, 0, 40};
+constexpr GeometryRule kBandButtons{9, 23, 24, 18, 0, 40};
 
 // A cut-filter column at x: caption, fader, frequency box, slope caption, slope list, bypass.
 #define CUT_FILTER(Name, Suffix, Parent, x, Caption, Tag, Group)                                                    \
@@ -47,9 +47,9 @@ constexpr GeometryRule kBandButtons{3, 34, 24, 18, 0, 0, 0, 40};
      .tag = {.first = 0, .step = 1}, .geometry = kBandButtons, .look = {.caption = "%n", .group = Group}},          \
     {.base = "lbEqParam" Suffix, .members = {}, .kind = K::Label, .parent = "rzpPeq" Suffix, .tag = {.first = Tag}, \
      .geometry = {474, 2, 150, 16}, .look = {.caption = "PEQ Parameter", .style = S::Title}},                       \
-    EQ_SIDE("Freq", Suffix, 476, "Freq", 300, 170, Tag),                                                          \
-    EQ_SIDE("Bw", Suffix, 526, "Q", 100, 25, Tag),                                                                  \
-    EQ_SIDE("Gain", Suffix, 576, "Gain", 240, 120, Tag)
+    EQ_SIDE("Freq", Suffix, 476, "Freq", 300, 170, "1.00KHz", Tag),                                                          \
+    EQ_SIDE("Bw", Suffix, 526, "Q", 100, 25, "1.70", Tag),                                                                  \
+    EQ_SIDE("Gain", Suffix, 576, "Gain", 240, 120, "+0.0dB", Tag)
 
 #define GAIN_COLUMN(Suffix, Tag, Segments)                                                                            \
     {.base = "lbGain" Suffix, .members = {}, .kind = K::Label, .parent = "rzgParam" Suffix, .tag = {.first = Tag}, \

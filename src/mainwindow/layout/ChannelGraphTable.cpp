@@ -7,8 +7,9 @@ namespace layout {
 
 namespace {
 
-// Compare toggle of source j on page i, 23 px apart; a page has none for itself.
-constexpr GeometryRule kCompareToggles{2, 1, 22, 17, 0, 0, 23, 0};
+// Compare toggle of source j on page i, 25 px apart; a page has none for
+// itself, so the others close up.
+constexpr GeometryRule kCompareToggles{.of = [](int i, int j) { return QRect(2 + 25 * (j < i ? j : j - 1), 3, 25, 14); }};
 
 const ControlFamily kTable[] = {
     // Inputs A-P.
@@ -19,7 +20,7 @@ const ControlFamily kTable[] = {
     {.base = "lbFftParamIn", .members = {.letters = kIn16}, .kind = K::Label, .parent = "rzgFftIn%1",
      .tag = kInputTags, .geometry = {116, 3, 276, 16}, .look = {.caption = kParamKeyText, .style = S::Small}},
     {.base = "rzgFftShowChIn", .members = {.letters = kIn16}, .kind = K::Panel, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {400, 1, 372, 20}},
+     .tag = kInputTags, .geometry = {400, 1, 380, 20}},
     {.base = "vrbShow%2In%1", .members = {.letters = kIn16}, .kind = K::PowerButton, .parent = "rzgFftShowChIn%1",
      .tag = {.innerStep = 1}, .geometry = kCompareToggles, .look = {.caption = "%m", .style = S::Small},
      .inner = {.letters = kIn16}, .skipSame = true},
@@ -28,11 +29,11 @@ const ControlFamily kTable[] = {
     {.base = "vrbEqResetIn", .members = {.letters = kIn16}, .kind = K::DemoButton, .parent = "rzgFftIn%1",
      .tag = kInputTags, .geometry = {857, 1, 74, 20}, .look = {.caption = "EQ Reset", .style = S::Small}},
     {.base = "vrbEqShowAllIn", .members = {.letters = kIn16}, .kind = K::PowerButton, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {934, 1, 74, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
+     .tag = kInputTags, .geometry = {934, 1, 82, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
     {.base = "rbShowGainIn", .members = {.letters = kIn16}, .kind = K::RadioButton, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {1012, 2, 44, 18}, .look = {.caption = "Mag", .down = true}},
+     .tag = kInputTags, .geometry = {1017, 2, 36, 18}, .look = {.caption = "Mag", .down = true, .style = S::Small}},
     {.base = "rbShowPhaseIn", .members = {.letters = kIn16}, .kind = K::RadioButton, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {1056, 2, 54, 18}, .look = {.caption = "Phase"}},
+     .tag = kInputTags, .geometry = {1053, 2, 54, 18}, .look = {.caption = "Phase", .style = S::Small}},
 
     // Outputs A-H.
     {.base = "fftDrawOut", .members = {.letters = kOut8}, .kind = K::ResponsePlot, .parent = "rzgFftOut%1",
@@ -42,7 +43,7 @@ const ControlFamily kTable[] = {
     {.base = "lbFftParamOut", .members = {.letters = kOut8}, .kind = K::Label, .parent = "rzgFftOut%1",
      .tag = kOutputTags, .geometry = {116, 3, 276, 16}, .look = {.caption = kParamKeyText, .style = S::Small}},
     {.base = "rzgFftShowChOut", .members = {.letters = kOut8}, .kind = K::Panel, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {400, 1, 188, 20}},
+     .tag = kOutputTags, .geometry = {400, 1, 180, 20}},
     {.base = "vrbShow%2Out%1", .members = {.letters = kOut8}, .kind = K::PowerButton,
      .parent = "rzgFftShowChOut%1", .tag = {.first = 26, .innerStep = 1}, .geometry = kCompareToggles,
      .look = {.caption = "%m", .style = S::Small}, .inner = {.letters = kOut8}, .skipSame = true},
@@ -51,11 +52,11 @@ const ControlFamily kTable[] = {
     {.base = "vrbEqResetOut", .members = {.letters = kOut8}, .kind = K::DemoButton, .parent = "rzgFftOut%1",
      .tag = kOutputTags, .geometry = {857, 1, 74, 20}, .look = {.caption = "EQ Reset", .style = S::Small}},
     {.base = "vrbEqShowAllOut", .members = {.letters = kOut8}, .kind = K::PowerButton, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {934, 1, 74, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
+     .tag = kOutputTags, .geometry = {934, 1, 82, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
     {.base = "rbShowGainOut", .members = {.letters = kOut8}, .kind = K::RadioButton, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {1012, 2, 44, 18}, .look = {.caption = "Mag", .down = true}},
+     .tag = kOutputTags, .geometry = {1017, 2, 36, 18}, .look = {.caption = "Mag", .down = true, .style = S::Small}},
     {.base = "rbShowPhaseOut", .members = {.letters = kOut8}, .kind = K::RadioButton, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {1056, 2, 54, 18}, .look = {.caption = "Phase"}},
+     .tag = kOutputTags, .geometry = {1053, 2, 54, 18}, .look = {.caption = "Phase", .style = S::Small}},
 };
 
 } // namespace

@@ -22,7 +22,7 @@ const ControlFamily kTable[] = {
     {.base = "lbDelayLineOut", .members = {.letters = kOut8}, .kind = K::Label, .parent = "plFftDelayOutAH",
      .tag = kOutputTags, .geometry = {40, 2, 1006, 26, 0, kRowPitch}, .look = {.style = S::Dark}},
     {.base = "imDelayOut", .members = {.letters = kOut8}, .kind = K::Image, .parent = "plFftDelayOutAH",
-     .tag = kOutputTags, .geometry = {40, 3, 30, 30, 0, kRowPitch}},
+     .tag = kOutputTags, .geometry = {40, 3, 30, 30, 0, kRowPitch}, .look = {.picture = "speaker"}},
     {.base = "lbFftDelayTimeOut", .members = {.letters = kOut8}, .kind = K::Label, .parent = "plFftDelayOutAH",
      .tag = kOutputTags, .geometry = {70, 10, 70, 16, 0, kRowPitch}, .look = {.caption = "0.00ms", .style = S::Small}},
 
@@ -44,9 +44,12 @@ const ControlFamily kTable[] = {
      .geometry = {944, 8, 110, 18}, .look = {.caption = "Select", .hidden = true, .style = S::Title}},
     {.base = "lbDelayUnit", .members = {}, .kind = K::Label, .parent = "rzgParamDelay", .tag = {},
      .geometry = {944, 30, 110, 18}, .look = {.caption = "Unit", .style = S::Title}},
-    {.base = "rzbUnit", .members = {.count = 3, .first = 0}, .kind = K::BmpButton, .parent = "rzgParamDelay",
-     .tag = {.first = 0, .step = 1}, .geometry = {944, 52, 110, 26, 0, 30}, .look = {.group = 1,
-     .captionOf = [](int i, int) { return (const char*[]){"ms", "m", "ft"}[i]; }}},
+    {.base = "rzbUnit0", .members = {}, .kind = K::BmpButton, .parent = "rzgParamDelay", .tag = {.first = 0},
+     .geometry = {944, 52, 110, 26}, .look = {.caption = "ms", .group = 1, .down = true}},
+    {.base = "rzbUnit1", .members = {}, .kind = K::BmpButton, .parent = "rzgParamDelay", .tag = {.first = 1},
+     .geometry = {944, 82, 110, 26}, .look = {.caption = "m", .group = 1}},
+    {.base = "rzbUnit2", .members = {}, .kind = K::BmpButton, .parent = "rzgParamDelay", .tag = {.first = 2},
+     .geometry = {944, 112, 110, 26}, .look = {.caption = "ft", .group = 1}},
 };
 
 } // namespace

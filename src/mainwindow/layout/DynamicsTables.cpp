@@ -76,11 +76,11 @@ const ControlFamily kGate[] = {
     {.base = "cvdComp" Param "Out", .members = {.letters = Letters}, .kind = K::ValueBox, .parent = Parent,       \
      .tag = Tags, .geometry = {X + 4, Y + 84, 46, 24}, .look = {.caption = Text, .style = S::Value}}
 
-#define COMP_STRIPS(Letters, Parent, Tags, Left, Pitch, ReleaseMin, ReleaseText)                                   \
+#define COMP_STRIPS(Letters, Parent, Tags, Left, Pitch, ReleaseMin, ReleaseText, Caption)                                   \
     {.base = "rzgCompOut", .members = {.letters = Letters}, .kind = K::Panel, .parent = Parent, .tag = Tags,      \
-     .geometry = {Left, 4, 124, 273, Pitch, 0}},                                                                  \
+     .geometry = {Left, 2, 124, 273, Pitch, 0}},                                                                  \
     {.base = "lbCompOut", .members = {.letters = Letters}, .kind = K::Label, .parent = "rzgCompOut%1",            \
-     .tag = Tags, .geometry = {0, 1, 124, 18}, .look = {.caption = "%1", .style = S::Title}},                    \
+     .tag = Tags, .geometry = {0, 1, 124, 18}, .look = {.caption = Caption, .style = S::Title}},                    \
     COMP_GROUP("Threshold", Letters, "rzgCompOut%1", Tags, 4, 22, "ThresH", -180, 40, 0, "+0.0"),                \
     COMP_GROUP("Attack", Letters, "rzgCompOut%1", Tags, 65, 22, "Attack", 0, 998, 0, "1ms"),                     \
     COMP_GROUP("Ratio", Letters, "rzgCompOut%1", Tags, 4, 148, "Ratio", 0, 15, 0, "1:1.0"),                      \
@@ -100,7 +100,7 @@ const ControlFamily kComp[] = {
           kOutputTags),
     {.base = "pbLimitCompOut", .members = {.letters = kOut8}, .kind = K::LevelBar, .parent = "plLevelCompOut%1",
      .tag = kOutputTags, .geometry = {5, 31, 12, 22}, .look = {.max = 1}},
-    COMP_STRIPS(kOut8, "rzgParamComp", kOutputTags, 4, 128, 10, "11ms"),
+    COMP_STRIPS(kOut8, "rzgParamComp", kOutputTags, 4, 128, 10, "11ms", "Out%n"),
 };
 
 // The Dante page's compressor sub-page. Its two panels come first: the Dante
@@ -109,7 +109,7 @@ const ControlFamily kDanteComp[] = {
     {.base = "rzgFftDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgFftDante", .tag = {},
      .geometry = {0, 0, kGraphWidth, kGraphHeight}},
     {.base = "rzgDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgParamDante", .tag = {},
-     .geometry = {4, 6, 990, kParamHeight - 8}},
+     .geometry = {4, 6, 990, kParamHeight}},
     {.base = "lbDanteCompName", .members = {}, .kind = K::Label, .parent = "rzgFftDanteComp", .tag = {},
      .geometry = {10, 3, 538, 18}, .look = {.caption = "Dante 1 Compressor", .style = S::Title}},
     {.base = "ipDanteComp", .members = {}, .kind = K::XYPlot, .parent = "rzgFftDanteComp", .tag = {},
@@ -118,11 +118,11 @@ const ControlFamily kDanteComp[] = {
           kCompLargeTops, {.first = 34}),
     {.base = "pbLimitDanteCompOut", .members = {}, .kind = K::LevelBar, .parent = "plLevelDanteCompOut",
      .tag = {.first = 34}, .geometry = {5, 30, 12, 22}, .look = {.max = 1}},
-    METER("CompOut", "rzgFftDanteComp", kDanteOut8, 659, 53, 50, "D%n", 8, 55, 185, kCompMarks, kCompScale,
+    METER("CompOut", "rzgFftDanteComp", kDanteOut8, 659, 53, 50, "Dante%n", 8, 55, 185, kCompMarks, kCompScale,
           kCompSmallTops, kDanteOutputTags),
     {.base = "pbLimitCompOut", .members = {.letters = kDanteOut8}, .kind = K::LevelBar,
      .parent = "plLevelCompOut%1", .tag = kDanteOutputTags, .geometry = {5, 31, 12, 22}, .look = {.max = 1}},
-    COMP_STRIPS(kDanteOut8, "rzgDanteComp", kDanteOutputTags, 2, 123, 9, "10ms"),
+    COMP_STRIPS(kDanteOut8, "rzgDanteComp", kDanteOutputTags, 2, 123, 9, "10ms", "Dante %n"),
 };
 
 #undef METER

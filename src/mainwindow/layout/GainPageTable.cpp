@@ -20,12 +20,12 @@ const ControlFamily kTable[] = {
     {.base = "lbFftGain%1", .members = {.words = "In Out"}, .kind = K::Label, .parent = "rzgFftGain%1", .tag = {},
      .geometry = {52, 2, 110, 18}, .look = {.caption = "%1put", .style = S::Title}},
     {.base = "rzgFftShowCh%1", .members = {.words = "In Out"}, .kind = K::Panel, .parent = "rzgFftGain%1",
-     .tag = {}, .geometry = {170, 1, 640, 20}},
+     .tag = {}, .geometry = {170, 1, 772, 20}},
     {.base = "vrbShowIn%1Gain", .members = {.letters = kIn16}, .kind = K::PowerButton, .parent = "rzgFftShowChIn",
-     .tag = kInputTags, .geometry = {2, 1, 38, 17, 40, 0},
+     .tag = kInputTags, .geometry = {2, 2, 46, 16, 48, 0},
      .look = {.caption = "In%n", .down = true, .style = S::Small}},
     {.base = "vrbShowOut%1Gain", .members = {.letters = kOut8}, .kind = K::PowerButton,
-     .parent = "rzgFftShowChOut", .tag = kOutputTags, .geometry = {2, 1, 38, 17, 40, 0},
+     .parent = "rzgFftShowChOut", .tag = kOutputTags, .geometry = {2, 2, 50, 16, 52, 0},
      .look = {.caption = "Out%n", .down = true, .style = S::Small}},
 
     // Output strips, then the input strips in front of them.
@@ -78,6 +78,10 @@ const ControlFamily kTable[] = {
      .look = {.caption = "Normal", .group = 3, .allowAllUp = true}},
     {.base = "rzbMuteBackupOut", .members = {.letters = kOut8}, .kind = K::BmpButton, .parent = "rzgGainBackupOut%1",
      .tag = kOutputTags, .geometry = {61, 230, 54, 22}, .look = {.caption = "Mute", .group = 2, .allowAllUp = true}},
+
+    // The fader the strips' faders were copied from; never shown.
+    {.base = "isBlue", .members = {}, .kind = K::TrackBar, .parent = "rzgParamGain", .tag = {.first = 8},
+     .geometry = {980, 150, 40, 120}, .look = {.hidden = true, .min = -280, .max = 120, .position = 0}},
 
     // Selector column.
     {.base = "lbGainSel", .members = {}, .kind = K::Label, .parent = "rzgParamGain", .tag = {},
