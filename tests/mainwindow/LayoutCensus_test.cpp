@@ -432,9 +432,7 @@ TEST_F(LayoutCensus, GateCompAndDelayPages)
 }
 
 // Nothing a user can see sticks out of its panel; only the sliding strips
-// (page buttons, Gain and Gate strips) are wider than the panel that clips them,
-// and the Dante sub-pages (282 high at Top 6 of the 282-high region) lose
-// their empty bottom edge.
+// (page buttons, Gain and Gate strips) are wider than the panel that clips them.
 TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
 {
     const QStringList sliding = {"plMenuSel", "plGainSliderInput", "plGateSliderInput", "rzgFftMatrixSlider"};
@@ -444,8 +442,6 @@ TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
         if (!widget || !parent || parent == root_ || widget->isHidden())
             continue;
         if (sliding.contains(widget->objectName()) || sliding.contains(parent->objectName()))
-            continue;
-        if (parent->objectName() == QLatin1String("rzgParamDante"))
             continue;
         EXPECT_TRUE(parent->rect().contains(widget->geometry()))
             << it.key().toStdString() << " in " << parent->objectName().toStdString();

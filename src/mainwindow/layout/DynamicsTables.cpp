@@ -107,9 +107,9 @@ const ControlFamily kComp[] = {
 // page table builds the other sub-pages and the selector around them.
 const ControlFamily kDanteComp[] = {
     {.base = "rzgFftDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgFftDante", .tag = {},
-     .geometry = {0, 0, kGraphWidth, kGraphHeight}},
+     .geometry = {0, 0, kGraphWidth, 282}},
     {.base = "rzgDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgParamDante", .tag = {},
-     .geometry = {4, 6, 990, kParamHeight}},
+     .geometry = {4, 6, 990, kParamHeight - 6}},
     {.base = "lbDanteCompName", .members = {}, .kind = K::Label, .parent = "rzgFftDanteComp", .tag = {},
      .geometry = {10, 3, 538, 18}, .look = {.caption = "Dante 1 Compressor", .style = S::Title}},
     {.base = "ipDanteComp", .members = {}, .kind = K::XYPlot, .parent = "rzgFftDanteComp", .tag = {},
