@@ -260,6 +260,11 @@ TEST_F(LayoutCensus, SharedChannelEditors)
             EXPECT_EQ(Find(name)->parent(), Find(QLatin1String("peqPeq") + QLatin1String(suffix)));
             EXPECT_EQ(Widget(name)->size(), QSize(24, 18));
         }
+        // The gain group holds the fader, its box, polarity and mute.
+        for (const char* member : {"isGain", "cvdGain", "rzbPhase", "rzbMute"})
+            EXPECT_EQ(Find(QLatin1String(member) + QLatin1String(suffix))->parent(),
+                      Find(QLatin1String("rzgGain") + QLatin1String(suffix))) << member;
+        EXPECT_TRUE(layout::IsKind(Find(QLatin1String("rzgGain") + QLatin1String(suffix)), K::Panel));
         EXPECT_EQ(registry_->Find<TrackBar>(QLatin1String("isGain") + QLatin1String(suffix))->Min(), -280);
         EXPECT_EQ(registry_->Find<TrackBar>(QLatin1String("isGain") + QLatin1String(suffix))->Max(), 120);
         EXPECT_EQ(registry_->Find<TrackBar>(QLatin1String("isLowCutFreq") + QLatin1String(suffix))->Max(), 300);

@@ -51,20 +51,23 @@ constexpr GeometryRule kBandButtons{9, 23, 24, 18, 0, 40};
     EQ_SIDE("Bw", Suffix, 526, "Q", 100, 25, "1.70", Tag),                                                                  \
     EQ_SIDE("Gain", Suffix, 576, "Gain", 240, 120, "+0.0dB", Tag)
 
+// The gain group: caption, fader with its level bar, level box, polarity and mute.
 #define GAIN_COLUMN(Suffix, Tag, Segments)                                                                            \
-    {.base = "lbGain" Suffix, .members = {}, .kind = K::Label, .parent = "rzgParam" Suffix, .tag = {.first = Tag}, \
-     .geometry = {860, 24, 96, 16}, .look = {.caption = "Gain"}},                                                   \
-    {.base = "isGain" Suffix, .members = {}, .kind = K::TrackBar, .parent = "rzgParam" Suffix,                      \
-     .tag = {.first = Tag}, .geometry = {866, 42, 40, 180}, .look = {.min = -280, .max = 120, .position = 0}},      \
-    {.base = "pbLevel" Suffix, .members = {}, .kind = K::LevelBar, .parent = "rzgParam" Suffix,                     \
-     .tag = {.first = Tag}, .geometry = {914, 52, 14, 166}, .look = {.max = Segments}},                            \
-    {.base = "cvdGain" Suffix, .members = {}, .kind = K::ValueBox, .parent = "rzgParam" Suffix,                     \
-     .tag = {.first = Tag}, .geometry = {856, 228, 80, 22}, .look = {.caption = "+0.0dB", .style = S::Value}},      \
-    {.base = "rzbPhase" Suffix, .members = {}, .kind = K::BmpButton, .parent = "rzgParam" Suffix,                   \
-     .tag = {.first = Tag}, .geometry = {956, 60, 104, 28},                                                        \
+    {.base = "rzgGain" Suffix, .members = {}, .kind = K::Panel, .parent = "rzgParam" Suffix, .tag = {.first = Tag}, \
+     .geometry = {852, 20, 216, 258}},                                                                              \
+    {.base = "lbGain" Suffix, .members = {}, .kind = K::Label, .parent = "rzgGain" Suffix, .tag = {.first = Tag},   \
+     .geometry = {8, 4, 96, 16}, .look = {.caption = "Gain"}},                                                      \
+    {.base = "isGain" Suffix, .members = {}, .kind = K::TrackBar, .parent = "rzgGain" Suffix,                       \
+     .tag = {.first = Tag}, .geometry = {14, 22, 40, 180}, .look = {.min = -280, .max = 120, .position = 0}},       \
+    {.base = "pbLevel" Suffix, .members = {}, .kind = K::LevelBar, .parent = "rzgGain" Suffix,                      \
+     .tag = {.first = Tag}, .geometry = {62, 32, 14, 166}, .look = {.max = Segments}},                             \
+    {.base = "cvdGain" Suffix, .members = {}, .kind = K::ValueBox, .parent = "rzgGain" Suffix,                      \
+     .tag = {.first = Tag}, .geometry = {4, 208, 80, 22}, .look = {.caption = "+0.0dB", .style = S::Value}},        \
+    {.base = "rzbPhase" Suffix, .members = {}, .kind = K::BmpButton, .parent = "rzgGain" Suffix,                    \
+     .tag = {.first = Tag}, .geometry = {100, 40, 108, 28},                                                        \
      .look = {.caption = "Normal", .group = 1, .allowAllUp = true}},                                               \
-    {.base = "rzbMute" Suffix, .members = {}, .kind = K::BmpButton, .parent = "rzgParam" Suffix,                    \
-     .tag = {.first = Tag}, .geometry = {956, 98, 104, 28},                                                        \
+    {.base = "rzbMute" Suffix, .members = {}, .kind = K::BmpButton, .parent = "rzgGain" Suffix,                     \
+     .tag = {.first = Tag}, .geometry = {100, 78, 108, 28},                                                        \
      .look = {.caption = "Mute", .group = 2, .allowAllUp = true}}
 
 const ControlFamily kInput[] = {
@@ -102,8 +105,8 @@ const ControlFamily kOutput[] = {
     CUT_FILTER("LowCut", "OutA", "rzgParamOutA", 640, "HighPass", 26, 5),
     CUT_FILTER("HighCut", "OutA", "rzgParamOutA", 748, "LowPass", 26, 6),
     GAIN_COLUMN("OutA", 26, 8),
-    {.base = "pbLimitOutA", .members = {}, .kind = K::LevelBar, .parent = "rzgParamOutA", .tag = {.first = 26},
-     .geometry = {914, 30, 14, 18}, .look = {.max = 1}},
+    {.base = "pbLimitOutA", .members = {}, .kind = K::LevelBar, .parent = "rzgGainOutA", .tag = {.first = 26},
+     .geometry = {62, 10, 14, 18}, .look = {.max = 1}},
 };
 
 #undef CUT_FILTER

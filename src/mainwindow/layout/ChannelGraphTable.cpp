@@ -29,11 +29,11 @@ const ControlFamily kTable[] = {
     {.base = "vrbEqResetIn", .members = {.letters = kIn16}, .kind = K::DemoButton, .parent = "rzgFftIn%1",
      .tag = kInputTags, .geometry = {857, 1, 74, 20}, .look = {.caption = "EQ Reset", .style = S::Small}},
     {.base = "vrbEqShowAllIn", .members = {.letters = kIn16}, .kind = K::PowerButton, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {934, 1, 82, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
+     .tag = kInputTags, .geometry = {934, 1, 81, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
     {.base = "rbShowGainIn", .members = {.letters = kIn16}, .kind = K::RadioButton, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {1017, 2, 36, 18}, .look = {.caption = "Mag", .down = true, .style = S::Small}},
+     .tag = kInputTags, .geometry = {1015, 2, 40, 18}, .look = {.caption = "Mag", .down = true, .style = S::Small}},
     {.base = "rbShowPhaseIn", .members = {.letters = kIn16}, .kind = K::RadioButton, .parent = "rzgFftIn%1",
-     .tag = kInputTags, .geometry = {1053, 2, 54, 18}, .look = {.caption = "Phase", .style = S::Small}},
+     .tag = kInputTags, .geometry = {1055, 2, 54, 18}, .look = {.caption = "Phase", .style = S::Small}},
 
     // Outputs A-H.
     {.base = "fftDrawOut", .members = {.letters = kOut8}, .kind = K::ResponsePlot, .parent = "rzgFftOut%1",
@@ -52,11 +52,11 @@ const ControlFamily kTable[] = {
     {.base = "vrbEqResetOut", .members = {.letters = kOut8}, .kind = K::DemoButton, .parent = "rzgFftOut%1",
      .tag = kOutputTags, .geometry = {857, 1, 74, 20}, .look = {.caption = "EQ Reset", .style = S::Small}},
     {.base = "vrbEqShowAllOut", .members = {.letters = kOut8}, .kind = K::PowerButton, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {934, 1, 82, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
+     .tag = kOutputTags, .geometry = {934, 1, 81, 20}, .look = {.caption = "SHOW ALL EQ", .style = S::Small}},
     {.base = "rbShowGainOut", .members = {.letters = kOut8}, .kind = K::RadioButton, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {1017, 2, 36, 18}, .look = {.caption = "Mag", .down = true, .style = S::Small}},
+     .tag = kOutputTags, .geometry = {1015, 2, 40, 18}, .look = {.caption = "Mag", .down = true, .style = S::Small}},
     {.base = "rbShowPhaseOut", .members = {.letters = kOut8}, .kind = K::RadioButton, .parent = "rzgFftOut%1",
-     .tag = kOutputTags, .geometry = {1053, 2, 54, 18}, .look = {.caption = "Phase", .style = S::Small}},
+     .tag = kOutputTags, .geometry = {1055, 2, 54, 18}, .look = {.caption = "Phase", .style = S::Small}},
 };
 
 } // namespace
