@@ -100,7 +100,7 @@ const ControlFamily kComp[] = {
           kOutputTags),
     {.base = "pbLimitCompOut", .members = {.letters = kOut8}, .kind = K::LevelBar, .parent = "plLevelCompOut%1",
      .tag = kOutputTags, .geometry = {5, 31, 12, 22}, .look = {.max = 1}},
-    COMP_STRIPS(kOut8, "rzgParamComp", kOutputTags, 4, 128, 10, "11ms", "Out%n"),
+    COMP_STRIPS(kOut8, "rzgParamComp", kOutputTags, 26, 128, 10, "11ms", "Out%n"),
 };
 
 // The Dante page's compressor sub-page. Its two panels come first: the Dante
