@@ -101,7 +101,7 @@ struct ControlLook {
     bool disabled = false;          // Enabled false
     const char* items = nullptr;    // combo boxes: items separated by '|'
     TextStyle style = TextStyle::Normal;
-    unsigned color = 0;             // panels, shapes, level bars: TColor 0x00BBGGRR (0: kind's default)
+    unsigned color = 0;             // panels: face; bitmap buttons: caption; TColor 0x00BBGGRR (0: kind's default)
     // Images: a picture the window draws itself ("speaker"); null: none.
     const char* picture = nullptr;
     // Instead of caption, a text per member (i, j), UTF-8.
