@@ -173,7 +173,8 @@ TEST_F(LayoutCensus, BarsAndBodyStandWhereTheDesignPutsThem)
         QWidget* param = Widget(QStringLiteral("rzgParam") + QLatin1String(page));
         ASSERT_NE(graph, nullptr) << page;
         ASSERT_NE(param, nullptr) << page;
-        EXPECT_EQ(graph->height(), 284) << page;
+        // The block diagram's panel is lower: its sliding diagram shows below.
+        EXPECT_EQ(graph->height(), QLatin1String(page) == QLatin1String("Matrix") ? 262 : 284) << page;
         EXPECT_EQ(graph->width(), 1112) << page;
         EXPECT_EQ(param->y(), 292) << page;
     }
@@ -445,16 +446,23 @@ TEST_F(LayoutCensus, GateCompAndDelayPages)
 }
 
 // Nothing a user can see sticks out of its panel; only the sliding strips
-// (page buttons, Gain and Gate strips) are wider than the panel that clips them.
+// (page buttons, Gain, Gate and matrix strips) are wider than the panel that
+// clips them.
 TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
 {
-    const QStringList sliding = {"plMenuSel", "plGainSliderInput", "plGateSliderInput", "rzgFftMatrixSlider"};
+    const QStringList sliding = {"plMenuSel", "plGainSliderInput", "plGateSliderInput", "rzgFftMatrixSlider",
+                                 "plMatrixSliderOutput"};
+    // The Eff EQ's frequency box lies outside its group on purpose; the
+    // Dante plots' captions are as wide as the plots, their text centred.
+    const QStringList outside = {"cvdEqFreqEff", "lbFftChannelOutL", "lbFftChannelOutP"};
     for (auto it = registry_->All().begin(); it != registry_->All().end(); ++it) {
         auto* widget = qobject_cast<QWidget*>(it.value());
         QWidget* parent = widget ? widget->parentWidget() : nullptr;
         if (!widget || !parent || parent == root_ || widget->isHidden())
             continue;
         if (sliding.contains(widget->objectName()) || sliding.contains(parent->objectName()))
+            continue;
+        if (outside.contains(widget->objectName()))
             continue;
         EXPECT_TRUE(parent->rect().contains(widget->geometry()))
             << it.key().toStdString() << " in " << parent->objectName().toStdString();

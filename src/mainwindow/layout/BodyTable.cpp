@@ -7,7 +7,7 @@ namespace layout {
 
 namespace {
 
-constexpr const char* kFunctionGraphs = "Delay Gate Comp Matrix Dante Aux Eff";
+constexpr const char* kFunctionGraphs = "Delay Gate Comp Dante Aux Eff";
 
 const ControlFamily kBody[] = {
     {.base = "rzgMain", .members = {}, .kind = K::Panel, .parent = nullptr, .tag = {},
@@ -28,6 +28,9 @@ const ControlFamily kBody[] = {
      .geometry = {0, 0, kGraphWidth, kGraphHeight}},
     {.base = "rzgFft", .members = {.words = kFunctionGraphs}, .kind = K::Panel, .parent = "rzgMain", .tag = {},
      .geometry = {0, 0, kGraphWidth, kGraphHeight}},
+    // The block diagram's panel is lower: its sliding diagram shows below.
+    {.base = "rzgFftMatrix", .members = {}, .kind = K::Panel, .parent = "rzgMain", .tag = {},
+     .geometry = {0, 0, kGraphWidth, 262}},
 
     // Parameter panels: the input and output pages share one each.
     {.base = "rzgParamInA", .members = {}, .kind = K::Panel, .parent = "rzgMain", .tag = {.first = 0},

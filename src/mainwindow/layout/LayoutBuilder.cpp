@@ -2,6 +2,7 @@
 
 #include "mainwindow/layout/ControlFactory.h"
 #include "mainwindow/layout/MainLayoutTables.h"
+#include "mainwindow/layout/PageDetails.h"
 #include "platform/widgets/ControlRegistry.h"
 
 #include <QWidget>
@@ -121,5 +122,6 @@ QStringList BuildMainWindowControls(QWidget* root, ControlRegistry& registry)
     QStringList faults;
     for (std::span<const ControlFamily> table : layout::AllTables())
         faults << BuildControls(table, root, registry);
+    layout::ApplyPageDetails(registry);
     return faults;
 }

@@ -16,8 +16,14 @@ std::vector<std::span<const ControlFamily>> AllTables()
         GatePageTable(),
         CompPageTable(),
         DelayPageTable(),
-        // The Dante page's tables go here, before its compressor sub-page.
         DanteCompTable(),
+        // After the compressor sub-page, so InGain and the crossover graph
+        // are in front at start.
+        DantePageTable(),
+        AuxPageTable(),
+        EffectPageTable(),
+        MatrixGridTable(),
+        MatrixDiagramTable(),
     };
 }
 

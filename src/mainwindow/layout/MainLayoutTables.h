@@ -27,6 +27,14 @@ std::span<const ControlFamily> DelayPageTable();      // outputs A-H; the Dante 
 // rzgFftDante) and rzgDanteComp (in rzgParamDante) with the strips I-P, the
 // plot ipDanteComp and the meters.
 std::span<const ControlFamily> DanteCompTable();
+// The rest of the Dante page: the other sub-pages (input and output gains,
+// crossover with its plots, delay) in front of the compressor's, and the
+// sub-page selector.
+std::span<const ControlFamily> DantePageTable();
+std::span<const ControlFamily> AuxPageTable();
+std::span<const ControlFamily> EffectPageTable();
+std::span<const ControlFamily> MatrixGridTable();      // rzgParamMatrix: 16 x 26 cells, column pages
+std::span<const ControlFamily> MatrixDiagramTable();   // rzgFftMatrix: the block diagram
 
 // Every table in build order.
 std::vector<std::span<const ControlFamily>> AllTables();
