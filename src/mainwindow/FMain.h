@@ -3,6 +3,7 @@
 #include "dialogs/PresetDialogHost.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
+#include "link/NetFrames.h"
 #include "mainwindow/LinkPort.h"
 #include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
@@ -250,7 +251,7 @@ private:
     void CreateFileMenu(QMenu* fileMenu);
     void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
-                            int answeredCommand = kNoAnsweredCommand);
+                            int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
 
     // Replies
@@ -313,7 +314,7 @@ private:
     QString FLocalAddress;
     QString FBroadcastAddress;
     QString FClientAddress;
-    ByteVector FLastNetFrame;
+    NetFrameReader FNetFrames; // TCP reads joined into frames
     std::vector<ByteVector> FPendingTcp;
 };
 
