@@ -264,7 +264,7 @@ TEST_F(LinkFaultsTest, ALinkLostWhileTheScanDialogsLoopIsStillRunningShowsItInPl
     StartOver(Transport::Tcp, std::move(options));
     TScanTimes times = fmNetwork->Times();
     times.run = 1;
-    times.connect = 400; // the progress window comes first, inside the scan dialog's loop
+    times.connect = 1000; // the progress window comes first, inside the scan dialog's loop
     times.netWatchdog = 5000;
     fmNetwork->SetTimes(times);
     modal::ClearAnswers(); // the real modal loops
