@@ -10,6 +10,7 @@
 #include "mainwindow/MainUsb.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
+#include "link/NetFrames.h"
 #include "mainwindow/LinkPort.h"
 #include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
@@ -333,7 +334,7 @@ private:
     void ConnectMenuCommands();
     void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
-                            int answeredCommand = kNoAnsweredCommand);
+                            int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
 
     // Replies
@@ -420,7 +421,7 @@ private:
     QString FLocalAddress;
     QString FBroadcastAddress;
     QString FClientAddress;
-    ByteVector FLastNetFrame;
+    NetFrameReader FNetFrames; // TCP reads joined into frames
     std::vector<ByteVector> FPendingTcp;
 };
 
