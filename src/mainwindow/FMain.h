@@ -3,6 +3,7 @@
 #include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
+#include "mainwindow/MainLink.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainScan.h"
 #include "mainwindow/MainSetup.h"
@@ -114,6 +115,7 @@ class TfmMain : public QMainWindow,
     // work on the hub's.
     friend class MainUsb;
     friend class MainPages;
+    friend class MainLink;
     friend class MainScan;
 
 public:
@@ -152,6 +154,7 @@ public:
     // Roles
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
+    MainLink& Link() { return *FLink; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
     WindowLayout& Layout() { return *FLayout; }
@@ -204,7 +207,7 @@ public:
     void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand) override;
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
     void WMLinkError(int code, std::uint8_t unitId = 0) override;
-    void GoOffline();
+    void GoOffline() { FLink->GoOffline(); }
 
     // Scan attempts (the scan dialog starts them)
     void ConnectUsb() { FScan->ConnectUsb(); }
@@ -251,7 +254,7 @@ public:
     void ResetMeters();
 
     // Handlers
-    void rzbMenuLinkClick();
+    void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
     void NetworkSetupClick() { FSetup->NetworkSetupClick(); }
     void SettingIDClick() { FSetup->SettingIDClick(); }
     void sbIpScanClick();
@@ -337,19 +340,12 @@ private:
                             int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
 
-    // Replies
-    void OnHandshakeReply();
-    void OnIdentityReply(const ByteVector& payload);
-    void OnLockStatusReply(const ByteVector& payload);
 
     // Links
     TLinkPort* OpenLink() const;
     std::unique_ptr<TLinkPort> MakeSystemLink(TLinkPort::Kind kind, const QString& portPath);
     void DropLink(std::unique_ptr<TLinkPort>& link);
     void tmStartConnectTimer();
-    void tmDisconnectTimer();
-    void tmComScanTimer();
-    void tmLockPromptTimer();
     void tmInLevelDetTimer();
     bool FPollOutputLevels = false; // the last level poll asked for the output levels
 
@@ -377,6 +373,7 @@ private:
     QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
+    std::unique_ptr<MainLink> FLink;
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;
     std::unique_ptr<MainTraffic> FTraffic;
