@@ -10,12 +10,12 @@
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FStorePreset.h"
-#include "mainwindow/LanguageTable.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
 #include "platform/HidController.h"
 #include "platform/widgets/ModalSeam.h"
+#include "resources/LanguageTable.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -124,9 +124,7 @@ void TfmMain::SetProgramCaption()
 
 QString TfmMain::GetLanguageText(const QString& key) const
 {
-    const QStringList& table = FLanguage == QLatin1String("ChineseGB") ? language::SimplifiedTable()
-                                                                        : language::EnglishTable();
-    return language::LookUp(table, key);
+    return language::Text(FLanguage, key);
 }
 
 void TfmMain::CreateControls()

@@ -37,9 +37,8 @@ TEST_F(WindowsTest, LanguageTableLookUp)
     EXPECT_EQ(window->GetLanguageText(QStringLiteral("SID_NO_DEVICE")), QStringLiteral("No Device found."));
     EXPECT_EQ(window->GetLanguageText(QStringLiteral("sid_link_broken")), QStringLiteral("Link Broken"));
     EXPECT_EQ(window->GetLanguageText(QStringLiteral("SID_IP_ADDRESS")), QStringLiteral(" Input IP Address"));
-    // A key the table lacks yields its first line.
-    EXPECT_EQ(window->GetLanguageText(QStringLiteral("SID_NOT_THERE")),
-              QStringLiteral("//---------------------- Menu ------------------------"));
+    // A key the table lacks yields the key itself.
+    EXPECT_EQ(window->GetLanguageText(QStringLiteral("SID_NOT_THERE")), QStringLiteral("SID_NOT_THERE"));
     window->FLanguage = QStringLiteral("ChineseGB");
     EXPECT_EQ(window->GetLanguageText(QStringLiteral("SID_NO_DEVICE")), QStringLiteral("未发现USB硬件，确认进入演示模式。"));
 }

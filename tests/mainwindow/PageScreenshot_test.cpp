@@ -3,7 +3,6 @@
 // with and without the Dante card. Run by hand under a display:
 //   xvfb-run -a tests_mainwindow --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 // Pictures go to screenshots/ of the working folder (or $TOLVEN_SCREENSHOT_DIR).
-#include "mainwindow/LanguageTable.h"
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/WindowLayout.h"
 #include "platform/widgets/BmpButton.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/DemoButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PowerButton.h"
+#include "resources/LanguageTable.h"
 #include "support/TestWait.h"
 
 #include <QDir>
@@ -78,10 +78,10 @@ void SetCaption(const ControlRegistry& registry, const QString& name, const QStr
 // Captions in Simplified Chinese, for the keys its table holds.
 void ApplyChinese(const ControlRegistry& registry)
 {
-    const QStringList& table = language::SimplifiedTable();
+    const LanguageTable& table = language::Simplified();
     auto text = [&](const char* key) {
-        const QString found = language::LookUp(table, QString::fromLatin1(key));
-        return found == table.value(0) ? QString() : found;
+        const QString k = QString::fromLatin1(key);
+        return table.Contains(k) ? table.Text(k) : QString();
     };
     for (const Caption& c : kCaptions)
         if (const QString t = text(c.key); !t.isEmpty())
