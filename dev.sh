@@ -82,7 +82,7 @@ fuzz)
     packages+=(clang libclang-rt-14-dev)
     install_missing_packages
     build_targets=(--target fuzz_all)
-    build build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DTOLVEN_FUZZ=ON -DTOLVEN_TESTS=OFF -DTOLVEN_BENCH=OFF
     # New inputs go to build-fuzz/corpus; the seeds in fuzz/corpus stay as they are.
     failed=()
