@@ -105,10 +105,11 @@ void TfmMain::OpenClick()
 
 void TfmMain::SaveClick()
 {
-    const QString path = filedialog::Save(this, QLatin1String(kPresetFilter));
+    const QString path = filedialog::SaveFormed(this, QLatin1String(kPresetFilter), QStringLiteral("prs"),
+                                                [](const QString& chosen) { return presetfile::FormFileName(chosen, QStringLiteral("prs")); });
     if (path.isEmpty())
         return;
-    FTransfer->SavePresetFile(presetfile::FormFileName(path, QStringLiteral("prs")));
+    FTransfer->SavePresetFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 
@@ -131,9 +132,10 @@ void TfmMain::DownloadClick()
 void TfmMain::tmUploadTimer()
 {
     tmUpload->stop();
-    const QString path = filedialog::Save(this, QLatin1String(kUnitFilter));
+    const QString path = filedialog::SaveFormed(this, QLatin1String(kUnitFilter), QStringLiteral("unt"),
+                                                [](const QString& chosen) { return presetfile::FormFileName(chosen, QStringLiteral("unt")); });
     if (!path.isEmpty())
-        FTransfer->SaveUnitFile(presetfile::FormFileName(path, QStringLiteral("unt")));
+        FTransfer->SaveUnitFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     // The meters start again a moment later, without holding the window.
     QTimer::singleShot(tmUpload->interval(), this, [this] {
