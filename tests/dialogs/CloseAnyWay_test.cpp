@@ -58,6 +58,12 @@ struct DialogRow {
     bool reopen = true;
 };
 
+// Test names and output show the row by its name.
+void PrintTo(const DialogRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 std::string Hex(const ByteVector& bytes)
 {
     std::ostringstream out;
