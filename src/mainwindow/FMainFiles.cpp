@@ -20,6 +20,14 @@ namespace {
 const char* const kPresetFilter = "*.prs|*.prs";
 const char* const kUnitFilter = "*.unt|*.unt";
 constexpr int kUploadSaveMs = 300;
+
+// The file written is named from the one chosen (suffix added or replaced);
+// an existing file of that name is replaced only when the user says so.
+QString ChooseSavePath(QWidget* parent, const char* filter, const QString& ext)
+{
+    return filedialog::SaveFormed(parent, QLatin1String(filter), ext,
+                                  [ext](const QString& chosen) { return presetfile::FormFileName(chosen, ext); });
+}
 } // namespace
 
 void TfmMain::CreateFileMenu(QMenu* fileMenu)
@@ -105,8 +113,7 @@ void TfmMain::OpenClick()
 
 void TfmMain::SaveClick()
 {
-    const QString path = filedialog::SaveFormed(this, QLatin1String(kPresetFilter), QStringLiteral("prs"),
-                                                [](const QString& chosen) { return presetfile::FormFileName(chosen, QStringLiteral("prs")); });
+    const QString path = ChooseSavePath(this, kPresetFilter, QStringLiteral("prs"));
     if (path.isEmpty())
         return;
     FTransfer->SavePresetFile(path);
@@ -132,8 +139,7 @@ void TfmMain::DownloadClick()
 void TfmMain::tmUploadTimer()
 {
     tmUpload->stop();
-    const QString path = filedialog::SaveFormed(this, QLatin1String(kUnitFilter), QStringLiteral("unt"),
-                                                [](const QString& chosen) { return presetfile::FormFileName(chosen, QStringLiteral("unt")); });
+    const QString path = ChooseSavePath(this, kUnitFilter, QStringLiteral("unt"));
     if (!path.isEmpty())
         FTransfer->SaveUnitFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());

@@ -226,7 +226,8 @@ void TfmMain::StartDisconnect()
 
 void TfmMain::ShowMessageBox(const QString& text, bool information)
 {
-    modal::ShowMessage(this, windowTitle(), text, information ? modal::MessageKind::Information : modal::MessageKind::Plain);
+    modal::ShowMessage(this, windowTitle(), text,
+                       information ? modal::MessageKind::Information : modal::MessageKind::Plain);
 }
 
 void TfmMain::WMLinkError(int code, std::uint8_t /*unitId*/)
