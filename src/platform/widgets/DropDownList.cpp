@@ -8,7 +8,6 @@
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
-#include <algorithm>
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
 {
