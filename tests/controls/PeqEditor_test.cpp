@@ -8,6 +8,7 @@
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/ExitEdit.h"
 #include "platform/widgets/ShapeFrame.h"
+#include "resources/LanguageTable.h"
 
 #include "PeqTestOwner.h"
 #include "support/TestWait.h"
@@ -629,11 +630,16 @@ TEST(PeqVariants, OlderEditor)
 // editors are made with.
 TEST(PeqTypeNames, EveryNameFitsItsListAtEveryEditorSize)
 {
-    const QStringList english = {"Peak",     "Low Shelf", "High Shelf", "Low Pass", "High Pass",
-                                 "Allpass1", "Allpass2",  "Band Pass",  "Band Stop"};
-    const QStringList chinese = {"峰值", "低架", "高架", "低通", "高通", "全通1", "全通2", "带通", "带阻"};
+    // The names as the language switch hands them to the editors.
+    auto typeNames = [](const LanguageTable& table) {
+        QStringList names;
+        for (int i = 0; i < 9; ++i)
+            names << table.Text(QStringLiteral("SID_EQ_TYPE%1").arg(i));
+        return names;
+    };
     const std::pair<const char*, QStringList> languages[] = {
-        {"built-in", {}}, {"English", english}, {"Chinese", chinese}};
+        {"built-in", {}}, {"English", typeNames(language::English())}, {"Chinese", typeNames(language::Simplified())}};
+    ASSERT_EQ(languages[1].second.value(7), QStringLiteral("Band Pass"));
     const std::pair<const char*, QSize> sizes[] = {
         {"peqPeqInA", {536, 260}}, {"peqPeqOutA", {536, 266}}, {"peqPeqAux", {450, 260}}, {"peqPeqEff", {525, 212}}};
 
