@@ -185,7 +185,8 @@ void TfmNetwork::tmConnectTimer()
     tmConnect->stop();
     if (FConnectResult == 1) {
         tmWatchDog->stop();
-        close();
+        // Connected: the dialog's work is done, nothing to abort.
+        QDialog::accept();
         return;
     }
     if (fmMain != nullptr)
@@ -236,10 +237,25 @@ void TfmNetwork::btnIdClick()
 
 void TfmNetwork::btnExitClick()
 {
-    if (fmMain != nullptr) {
-        fmMain->rzbMenuLink->setEnabled(true);
-        fmMain->Connect->setEnabled(true);
-        fmMain->Connected->setEnabled(true);
+    reject();
+}
+
+void TfmNetwork::reject()
+{
+    // The identity reply has come and the loading chain runs: the dialog
+    // only had not closed itself yet.
+    const bool connected = FConnectResult == 1 && fmMain != nullptr && fmMain->IsIdentified();
+    if (!connected) {
+        StopAttemptTimers();
+        // Drops the candidate still being tried; a scan that found nothing has none.
+        if (fmMain != nullptr && fmMain->HasAnyLink() && !fmMain->IsIdentified())
+            fmMain->GoOffline();
+        SetButtonsEnabled(true);
+        if (fmMain != nullptr) {
+            fmMain->rzbMenuLink->setEnabled(true);
+            fmMain->Connect->setEnabled(true);
+            fmMain->Connected->setEnabled(true);
+        }
     }
-    close();
+    QDialog::reject();
 }

@@ -138,6 +138,8 @@ void TfmNetworkSetup::FormShow()
     const auto ip = fmMain->GetUnitIp();
     for (int i = 0; i < 4; ++i)
         Octet(i)->SetValue(ip[i]);
+    // Each opening starts from the unit's current values.
+    edId->SetValue(fmMain->GetUnitId());
     setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
     gbIpSetting->setTitle(fmMain->GetLanguageText(QStringLiteral("SID_IP_ADDRESS")));
     rbManualSetting->setText(fmMain->GetLanguageText(QStringLiteral("SID_MANU_NETWORK")));
@@ -156,8 +158,13 @@ void TfmNetworkSetup::showEvent(QShowEvent* event)
 
 void TfmNetworkSetup::bnExitClick()
 {
+    reject();
+}
+
+void TfmNetworkSetup::reject()
+{
     ShowUnitId();
-    close();
+    QDialog::reject();
 }
 
 void TfmNetworkSetup::bnSetClick()
@@ -165,7 +172,7 @@ void TfmNetworkSetup::bnSetClick()
     if (fmMain == nullptr)
         return;
     if (!gbIdSetting->isEnabled()) {
-        close();
+        accept();
         return;
     }
     // An empty box is no number: its last value comes back and nothing is sent.
@@ -192,5 +199,5 @@ void TfmNetworkSetup::bnSetClick()
         fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]));
         fmMain->SetUnitIp(address);
     }
-    close();
+    accept();
 }

@@ -2,6 +2,8 @@
 
 #include "mainwindow/FMain.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -48,6 +50,25 @@ void TfmProcess::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+}
+
+void TfmProcess::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfmProcess::closeEvent(QCloseEvent* event)
+{
+    // A spontaneous close comes from the window system: the close box or Alt+F4.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 // The bar changes colour at 70 % and 90 % of its range.

@@ -20,6 +20,14 @@ namespace {
 const char* const kPresetFilter = "*.prs|*.prs";
 const char* const kUnitFilter = "*.unt|*.unt";
 constexpr int kUploadSaveMs = 300;
+
+// The file written is named from the one chosen (suffix added or replaced);
+// an existing file of that name is replaced only when the user says so.
+QString ChooseSavePath(QWidget* parent, const char* filter, const QString& ext)
+{
+    return filedialog::SaveFormed(parent, QLatin1String(filter), ext,
+                                  [ext](const QString& chosen) { return presetfile::FormFileName(chosen, ext); });
+}
 } // namespace
 
 void TfmMain::CreateFileMenu(QMenu* fileMenu)
@@ -105,10 +113,10 @@ void TfmMain::OpenClick()
 
 void TfmMain::SaveClick()
 {
-    const QString path = filedialog::Save(this, QLatin1String(kPresetFilter));
+    const QString path = ChooseSavePath(this, kPresetFilter, QStringLiteral("prs"));
     if (path.isEmpty())
         return;
-    FTransfer->SavePresetFile(presetfile::FormFileName(path, QStringLiteral("prs")));
+    FTransfer->SavePresetFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 
@@ -131,9 +139,9 @@ void TfmMain::DownloadClick()
 void TfmMain::tmUploadTimer()
 {
     tmUpload->stop();
-    const QString path = filedialog::Save(this, QLatin1String(kUnitFilter));
+    const QString path = ChooseSavePath(this, kUnitFilter, QStringLiteral("unt"));
     if (!path.isEmpty())
-        FTransfer->SaveUnitFile(presetfile::FormFileName(path, QStringLiteral("unt")));
+        FTransfer->SaveUnitFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     // The meters start again a moment later, without holding the window.
     QTimer::singleShot(tmUpload->interval(), this, [this] {

@@ -224,9 +224,10 @@ void TfmMain::StartDisconnect()
     tmDisconnect->start();
 }
 
-void TfmMain::ShowMessageBox(const QString& text, bool /*information*/)
+void TfmMain::ShowMessageBox(const QString& text, bool information)
 {
-    modal::ShowMessage(this, windowTitle(), text);
+    modal::ShowMessage(this, windowTitle(), text,
+                       information ? modal::MessageKind::Information : modal::MessageKind::Plain);
 }
 
 void TfmMain::WMLinkError(int code, std::uint8_t /*unitId*/)
