@@ -3,6 +3,7 @@
 #   ./dev.sh run     build and start the editor
 #   ./dev.sh test    build with sanitizers and run every test in a private network namespace
 #   ./dev.sh bench   build optimised and run the benchmarks (by hand; not part of the tests)
+#   ./dev.sh fuzz [seconds]  build the libFuzzer targets with clang and run each (default 60 s)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +28,7 @@ install_missing_packages() {
 }
 
 jobs=${JOBS:-$(nproc)}
+build_targets=()
 
 # Configure once; later calls reuse the build folder (cmake re-runs itself when a
 # CMakeLists.txt changes).
@@ -39,7 +41,7 @@ build() {
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     fi
     [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@"
-    cmake --build "$dir" -j"$jobs"
+    cmake --build "$dir" -j"$jobs" "${build_targets[@]}"
 }
 
 # The editor sends discovery broadcasts, so tests run where only loopback exists.
@@ -74,8 +76,38 @@ bench)
         in_private_network env QT_QPA_PLATFORM=offscreen "$b"
     done
     ;;
+fuzz)
+    seconds=${2:-60}
+    # Only this command needs clang and its libFuzzer runtime.
+    packages+=(clang libclang-rt-14-dev)
+    install_missing_packages
+    build_targets=(--target fuzz_all)
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DTOLVEN_FUZZ=ON -DTOLVEN_TESTS=OFF -DTOLVEN_BENCH=OFF
+    # New inputs go to build-fuzz/corpus; the seeds in fuzz/corpus stay as they are.
+    failed=()
+    for exe in build-fuzz/fuzz/fuzz_*; do
+        [ -f "$exe" ] && [ -x "$exe" ] || continue
+        name=${exe##*/fuzz_}
+        mkdir -p "build-fuzz/corpus/$name" build-fuzz/artifacts
+        echo "== $name (${seconds} s)"
+        if ! env ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+                UBSAN_OPTIONS=print_stacktrace=1 \
+                "$exe" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
+                -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "fuzz/corpus/$name" \
+                >"build-fuzz/$name.log" 2>&1; then
+            failed+=("$name")
+            tail -n 40 "build-fuzz/$name.log"
+        fi
+        grep -E '^#[0-9]+.*DONE|stat::number_of_executed_units' "build-fuzz/$name.log" || true
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Fuzzing found faults in: ${failed[*]} (inputs in build-fuzz/artifacts)" >&2
+        exit 1
+    fi
+    ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -622,6 +622,8 @@ void LMyFFTDrawBase::Redraw()
 {
     SyncSize();
     FNeedsRedraw = false;
+    FDrawnFFTNumber = FFTNuimber;
+    FDrawnSampleRate = SampleRate;
     DrawPlotsAndLabels();
     DrawTitles();
 }
@@ -737,6 +739,8 @@ QImage LMyFFTDrawBase::Snapshot()
 void LMyFFTDrawBase::paintEvent(QPaintEvent*)
 {
     SyncSize();
+    if (FFTNuimber != FDrawnFFTNumber || SampleRate != FDrawnSampleRate)
+        FNeedsRedraw = true;
     if (FNeedsRedraw)
         Redraw();
     if (FOverlaysStale)

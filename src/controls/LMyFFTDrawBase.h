@@ -263,7 +263,12 @@ public:
 protected:
     LMyFFTDrawBase(const FftDrawVariant& variant, QWidget* parent);
 
-    void SetParameterDisplayFlag(bool show) { FParameterDisplay = show && FVariant.ParameterDisplayAvailable; }
+    // The read-outs are drawn on the curve page, which is composed again at the next paint.
+    void SetParameterDisplayFlag(bool show)
+    {
+        FParameterDisplay = show && FVariant.ParameterDisplayAvailable;
+        MarkOverlaysStale();
+    }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -370,5 +375,9 @@ private:
     QImage FPlotBase;              // grid, axes and curves without the overlays
     bool FOverlaysStale = true;    // the curve page needs composing before it is shown
     bool FNeedsRedraw = true;      // the layers need a full redraw before they are shown
+    // The plain fields the axis was last drawn with; a paint after either
+    // changed redraws the layers.
+    TFFTNumber FDrawnFFTNumber = TFFTNumber::n4096;
+    TSampleRate FDrawnSampleRate = TSampleRate::n48000;
     bool FCoordOnTop = false;      // the coordinate box was copied after the curve page
 };

@@ -10,7 +10,7 @@ public:
     // A new plot holding a copy of the source's curves and properties.
     LMyFFTDrawHpLp6dB(const LMyFFTDrawHpLp6dB& source, QWidget* parent);
 
-    // Shows the read-outs of all circle handles from the next page update on.
+    // Shows or hides the read-outs of all circle handles from the next paint on.
     void SetParameterDisplay(bool show) { SetParameterDisplayFlag(show); }
 
     static const FftDrawVariant Variant;

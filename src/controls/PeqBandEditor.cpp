@@ -9,6 +9,7 @@
 #include "platform/widgets/ShapeFrame.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 
 #include <algorithm>
@@ -290,6 +291,7 @@ void PeqBandEditor::layOut(int width, int height)
         // Selections survive a relayout: a resize must never turn bands into peaks.
         FPeqType[i]->SetItems(FEqTypeString);
         FPeqType[i]->setGeometry(x + 3 * c + 32, t - 1, c + 8, std::min(rowH, kBoxHeight));
+        fitTypeNames(r);
         FByPass[i]->setText(FBypassString);
         FByPass[i]->setGeometry(x + 4 * c + 46, t - 1, c - 14, FGainEdit[i]->height());
     }
@@ -328,6 +330,7 @@ void PeqBandEditor::layOutLegacy(int width, int height)
         FQfactorEdit[i]->setGeometry(x + c + 24, t - 1, c, rowH);
         FGainEdit[i]->setGeometry(x + 2 * c + 36, t - 1, c, rowH);
         FPeqType[i]->setGeometry(x + 3 * c + 48, t - 1, c, rowH);
+        fitTypeNames(r);
         FByPassCheck[i]->setGeometry(x + 4 * c + 60, t - 1, c, rowH);
         const std::array<std::pair<ExitEdit*, UpDown*>, 3> pairs = {
             std::pair{FFrequencyEdit[i], FFrequencyUpDown[i]}, std::pair{FQfactorEdit[i], FQfactorUpDown[i]},
@@ -430,8 +433,16 @@ void PeqBandEditor::ChangeLanguage()
     for (int r = 0; r < FChannelNumber; ++r) {
         const auto i = static_cast<std::size_t>(r);
         FPeqType[i]->SetItems(FEqTypeString);
+        fitTypeNames(r);
         FByPass[i]->setText(FBypassString);
     }
+}
+
+// The list's width comes from the layout; a narrow editor (the Aux bus's)
+// shows its longest names whole in a smaller font.
+void PeqBandEditor::fitTypeNames(int row)
+{
+    FPeqType[static_cast<std::size_t>(row)]->FitFontToItems(QFontInfo(font()).pixelSize());
 }
 
 // ---- selection --------------------------------------------------------------------

@@ -143,6 +143,7 @@ private:
     double gainStep() const;
     double qOfPosition(int position) const;
     void showGainPosition(int row);
+    void fitTypeNames(int row);
 
     // Row handlers.
     void FrequencyExit(QObject* sender);

@@ -180,7 +180,8 @@ void TfmNetwork::tmConnectTimer()
     tmConnect->stop();
     if (FConnectResult == 1) {
         tmWatchDog->stop();
-        close();
+        // Connected: the dialog's work is done, nothing to abort.
+        QDialog::accept();
         return;
     }
     m_host.GoOffline();
@@ -224,6 +225,21 @@ void TfmNetwork::btnIdClick()
 
 void TfmNetwork::btnExitClick()
 {
-    m_host.EnableLinkControls();
-    close();
+    reject();
+}
+
+void TfmNetwork::reject()
+{
+    // The identity reply has come and the loading chain runs: the dialog
+    // only had not closed itself yet.
+    const bool connected = FConnectResult == 1 && m_host.IsIdentified();
+    if (!connected) {
+        StopAttemptTimers();
+        // Drops the candidate still being tried; a scan that found nothing has none.
+        if (m_host.HasAnyLink() && !m_host.IsIdentified())
+            m_host.GoOffline();
+        SetButtonsEnabled(true);
+        m_host.EnableLinkControls();
+    }
+    QDialog::reject();
 }

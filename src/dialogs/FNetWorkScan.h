@@ -64,6 +64,10 @@ public:
     void btnIdClick();
     void btnExitClick();
 
+    // Escape, the close box and Demo: the scan ends here. Nothing of it goes
+    // on hidden, and the editor can connect again.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -133,6 +133,8 @@ void TfmNetworkSetup::FormShow()
     const auto ip = m_host.GetUnitIp();
     for (int i = 0; i < 4; ++i)
         Octet(i)->SetValue(ip[i]);
+    // Each opening starts from the unit's current values.
+    edId->SetValue(m_host.GetUnitId());
     setWindowTitle(m_host.GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
     gbIpSetting->setTitle(m_host.GetLanguageText(QStringLiteral("SID_IP_ADDRESS")));
     rbManualSetting->setText(m_host.GetLanguageText(QStringLiteral("SID_MANU_NETWORK")));
@@ -151,14 +153,19 @@ void TfmNetworkSetup::showEvent(QShowEvent* event)
 
 void TfmNetworkSetup::bnExitClick()
 {
+    reject();
+}
+
+void TfmNetworkSetup::reject()
+{
     ShowUnitId();
-    close();
+    QDialog::reject();
 }
 
 void TfmNetworkSetup::bnSetClick()
 {
     if (!gbIdSetting->isEnabled()) {
-        close();
+        accept();
         return;
     }
     // An empty box is no number: its last value comes back and nothing is sent.
@@ -184,5 +191,5 @@ void TfmNetworkSetup::bnSetClick()
         m_host.SetClientAddress(QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]));
         m_host.SetUnitIp(address);
     }
-    close();
+    accept();
 }

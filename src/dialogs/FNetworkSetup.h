@@ -42,6 +42,9 @@ public:
     void bnSetClick();
     void bnExitClick();
 
+    // Escape and the close box are Exit: an ID typed and not set is dropped.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "dialogs/FProcess.h"
 
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -47,6 +49,25 @@ void TfmProcess::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+}
+
+void TfmProcess::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfmProcess::closeEvent(QCloseEvent* event)
+{
+    // A spontaneous close comes from the window system: the close box or Alt+F4.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 // The bar changes colour at 70 % and 90 % of its range.

@@ -24,6 +24,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The user cannot end a transfer's window: Escape and the close box do
+    // nothing; the callers' close() and hide() still do.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void UpdateBarColour();

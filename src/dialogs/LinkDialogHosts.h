@@ -27,6 +27,10 @@ public:
     // The serial port the next serial attempt opens.
     virtual void SetComPortName(const QString& name, const QString& path) = 0;
     virtual void GoOffline() = 0;
+    // The unit passed the identity check (online).
+    virtual bool IsIdentified() const = 0;
+    // A link object exists (a candidate being tried, or the open link).
+    virtual bool HasAnyLink() const = 0;
     // Before a new scan: discovery again while no unit has answered it, and
     // the USB unit looked up again.
     virtual void RefreshCandidates() = 0;

@@ -202,9 +202,9 @@ public:
     std::uint8_t GetUnitId() const override { return static_cast<std::uint8_t>(FUnitId); }
     void SetUnitId(int id) override;
     bool IsLinkUp() const { return FLinkUp; }
-    bool IsIdentified() const { return FIdentified; }
+    bool IsIdentified() const override { return FIdentified; }
     bool IsHandshaking() const { return FHandshaking; }
-    bool HasAnyLink() const { return FCommLink || FUsbLink || FNetLink; }
+    bool HasAnyLink() const override { return FCommLink || FUsbLink || FNetLink; }
     bool HasUsbLink() const { return FUsbLink != nullptr; }
     bool HasCommLink() const { return FCommLink != nullptr; }
     bool HasNetLink() const { return FNetLink != nullptr; }

@@ -17,8 +17,6 @@
 #include <QTimer>
 
 namespace {
-const char* const kPresetFilter = "*.prs|*.prs";
-const char* const kUnitFilter = "*.unt|*.unt";
 constexpr int kUploadSaveMs = 300;
 } // namespace
 

@@ -82,9 +82,10 @@ void TfmMain::StartDisconnect()
     tmDisconnect->start();
 }
 
-void TfmMain::ShowMessageBox(const QString& text, bool /*information*/)
+void TfmMain::ShowMessageBox(const QString& text, bool information)
 {
-    modal::ShowMessage(this, windowTitle(), text);
+    modal::ShowMessage(this, windowTitle(), text,
+                       information ? modal::MessageKind::Information : modal::MessageKind::Plain);
 }
 
 // The link may be the one whose reply is being handled, so it is closed now

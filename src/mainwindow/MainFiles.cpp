@@ -19,7 +19,13 @@
 namespace {
 const char* const kPresetFilter = "*.prs|*.prs";
 const char* const kUnitFilter = "*.unt|*.unt";
-constexpr int kUploadSaveMs = 300;
+// The file written is named from the one chosen (suffix added or replaced);
+// an existing file of that name is replaced only when the user says so.
+QString ChooseSavePath(QWidget* parent, const char* filter, const QString& ext)
+{
+    return filedialog::SaveFormed(parent, QLatin1String(filter), ext,
+                                  [ext](const QString& chosen) { return presetfile::FormFileName(chosen, ext); });
+}
 } // namespace
 
 void MainFiles::StorePresetClick()
@@ -49,10 +55,10 @@ void MainFiles::OpenClick()
 
 void MainFiles::SaveClick()
 {
-    const QString path = filedialog::Save(&m_hub, QLatin1String(kPresetFilter));
+    const QString path = ChooseSavePath(&m_hub, kPresetFilter, QStringLiteral("prs"));
     if (path.isEmpty())
         return;
-    m_hub.FTransfer->SavePresetFile(presetfile::FormFileName(path, QStringLiteral("prs")));
+    m_hub.FTransfer->SavePresetFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 
@@ -75,9 +81,9 @@ void MainFiles::DownloadClick()
 void MainFiles::tmUploadTimer()
 {
     m_hub.tmUpload->stop();
-    const QString path = filedialog::Save(&m_hub, QLatin1String(kUnitFilter));
+    const QString path = ChooseSavePath(&m_hub, kUnitFilter, QStringLiteral("unt"));
     if (!path.isEmpty())
-        m_hub.FTransfer->SaveUnitFile(presetfile::FormFileName(path, QStringLiteral("unt")));
+        m_hub.FTransfer->SaveUnitFile(path);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     // The meters start again a moment later, without holding the window.
     QTimer::singleShot(m_hub.tmUpload->interval(), &m_hub, [this] {

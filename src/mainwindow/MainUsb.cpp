@@ -2,6 +2,7 @@
 
 #include "mainwindow/FMain.h"
 
+#include "link/ReceivedBytes.h"
 #include "platform/HidController.h"
 #include "platform/widgets/ModalSeam.h"
 
@@ -78,11 +79,9 @@ void MainUsb::HidCtlDeviceData(std::uint8_t reportId, const std::vector<std::uin
 {
     if (!m_hub.FUsbLink)
         return;
-    const int size = static_cast<int>(data.size());
-    const int frameLength = FrameLength(data.data(), size);
-    if (frameLength == 0)
+    const int count = UsbReportFrameBytes(data.data(), static_cast<int>(data.size()));
+    if (count == 0)
         return; // too short to name its length
-    const int count = std::min(frameLength, size);
     const QString prefix = QStringLiteral("USB R %1  ").arg(reportId, 2, 16, QLatin1Char('0')).toUpper();
     m_hub.AddTrafficLine(TrafficLine(prefix.toLatin1().constData(), data.data(), count));
     m_hub.FUsbLink->Receive(data.data(), count);

@@ -701,3 +701,50 @@ TEST_F(FftDrawMouse, PlatformEventsRaiseThePublishedEventsOnly)
     EXPECT_EQ(shift, TShiftState(ssLeft | ssDouble));
     EXPECT_EQ(plot.XMin(), 966);
 }
+
+// ------------------------------------------------------------ what a repaint shows
+
+TEST(FftDrawRepaint, ShowAllReadoutsAppearAndGoWithARepaint)
+{
+    LMyFFTDrawHpLp6dB plot;
+    applyFormSettings(plot);
+    plot.DrawBlock(3.0, gridX(1000.0), 0xFF, 0, false, 1);
+    plot.SetBlockParameter(0, 1000.0, 3.0, 1.0, 1);
+    const QImage without = plot.Snapshot();
+    EXPECT_EQ(texts(plot.PlotPage()), (std::vector<QString>{"1"}));
+
+    // As the show-all buttons do: set, then repaint.
+    plot.SetParameterDisplay(true);
+    const QImage with = plot.Snapshot();
+    EXPECT_EQ(texts(plot.PlotPage()), (std::vector<QString>{"1", "Q:1.00", "1.00KHz", " 3.0dB"}));
+    EXPECT_NE(with, without);
+
+    plot.SetParameterDisplay(false);
+    EXPECT_EQ(plot.Snapshot(), without);
+    EXPECT_EQ(texts(plot.PlotPage()), (std::vector<QString>{"1"}));
+}
+
+TEST(FftDrawRepaint, FrequencyCountAndSampleRateRedrawTheAxis)
+{
+    LMyFFTDrawHpLp6dB plot;
+    applyFormSettings(plot);
+    plot.Snapshot();
+    auto labelAt = [&](TSampleRate rate, TFFTNumber count) {
+        const double nyquist = 24000.0 * (int(rate) + 1);
+        const double points = 256.0 * std::pow(2.0, int(count));
+        const int tw = plot.XLabelPage()->TextWidth("1KHz");
+        return int(plot.ScreenX(3.0 / std::log10(nyquist) * points) - 0.5 * tw);
+    };
+    ASSERT_NE(findText(plot.XLabelPage(), "1KHz"), nullptr);
+    EXPECT_EQ(findText(plot.XLabelPage(), "1KHz")->X, labelAt(TSampleRate::n96000, TFFTNumber::n4096));
+
+    plot.SampleRate = TSampleRate::n48000;
+    plot.Snapshot();
+    ASSERT_NE(findText(plot.XLabelPage(), "1KHz"), nullptr);
+    EXPECT_EQ(findText(plot.XLabelPage(), "1KHz")->X, labelAt(TSampleRate::n48000, TFFTNumber::n4096));
+
+    plot.FFTNuimber = TFFTNumber::n2048;
+    plot.Snapshot();
+    ASSERT_NE(findText(plot.XLabelPage(), "1KHz"), nullptr);
+    EXPECT_EQ(findText(plot.XLabelPage(), "1KHz")->X, labelAt(TSampleRate::n48000, TFFTNumber::n2048));
+}

@@ -8,6 +8,7 @@
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/ExitEdit.h"
 #include "platform/widgets/ShapeFrame.h"
+#include "resources/LanguageTable.h"
 
 #include "PeqTestOwner.h"
 #include "support/TestWait.h"
@@ -622,4 +623,74 @@ TEST(PeqVariants, OlderEditor)
     peq.SetColor(14, 0x00B000); // rows beyond those in use are still in the table
     EXPECT_EQ(peq.FrequencyEdit(14)->FontColor(), 0x00B000u);
     peq.SetColor(15, 0x00B000); // beyond the table: ignored
+}
+
+// Every type name, in either language, stands whole in its list at every size
+// an editor is given: the four editors of the main window and the sizes the
+// editors are made with.
+TEST(PeqTypeNames, EveryNameFitsItsListAtEveryEditorSize)
+{
+    // The names as the language switch hands them to the editors.
+    auto typeNames = [](const LanguageTable& table) {
+        QStringList names;
+        for (int i = 0; i < 9; ++i)
+            names << table.Text(QStringLiteral("SID_EQ_TYPE%1").arg(i));
+        return names;
+    };
+    const std::pair<const char*, QStringList> languages[] = {
+        {"built-in", {}}, {"English", typeNames(language::English())}, {"Chinese", typeNames(language::Simplified())}};
+    ASSERT_EQ(languages[1].second.value(7), QStringLiteral("Band Pass"));
+    const std::pair<const char*, QSize> sizes[] = {
+        {"peqPeqInA", {536, 260}}, {"peqPeqOutA", {536, 266}}, {"peqPeqAux", {450, 260}}, {"peqPeqEff", {525, 212}}};
+
+    auto expectAllFit = [](const PeqBandEditor& peq, const std::string& where) {
+        for (int row = 0; row < peq.ChannelNumber(); ++row) {
+            const DropDownList* list = peq.PeqType(row);
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_LE(list->TextWidth(list->itemText(i)), list->TextRoom())
+                    << where << ", row " << row << ": \"" << list->itemText(i).toStdString() << "\" in a list "
+                    << list->width() << " wide";
+        }
+    };
+    auto setLanguage = [](auto& peq, const QStringList& names) {
+        if (names.isEmpty())
+            return;
+        for (int i = 0; i < names.size(); ++i)
+            peq.SetEqTypeString(names[i], i);
+        peq.SetBypassString(QStringLiteral("Bypass"));
+        peq.ChangeLanguage();
+    };
+
+    for (const auto& [editor, size] : sizes) {
+        for (const auto& [language, names] : languages) {
+            // The language set after the first layout, and again before one.
+            TMyPEQAllpassBandPassStop peq;
+            peq.resize(size);
+            peq.SetUpdownVisable(false);
+            peq.SetChannelNumber(5);
+            peq.RePaint();
+            setLanguage(peq, names);
+            expectAllFit(peq, std::string(editor) + " " + language);
+
+            TMyPEQAllpassBandPassStop early;
+            early.SetUpdownVisable(false);
+            early.SetChannelNumber(5);
+            setLanguage(early, names);
+            early.resize(size);
+            early.RePaint();
+            expectAllFit(early, std::string(editor) + " " + language + ", language first");
+        }
+    }
+
+    // The editors as they are made.
+    for (const auto& [language, names] : languages) {
+        TMyPEQAllpassBandPassStop made;
+        setLanguage(made, names);
+        expectAllFit(made, std::string("490 x 420 ") + language);
+        TMyPEQGain gain;
+        setLanguage(gain, names.mid(0, 5));
+        expectAllFit(gain, std::string("gain editor ") + language);
+    }
+    TMyPEQ older;
+    expectAllFit(older, "older editor");
 }

@@ -64,6 +64,20 @@ TEST(PeqScreenshot, DISABLED_Screenshot)
     chinese.ChangeLanguage();
     shoot(chinese, QStringLiteral("peq_chinese.png"));
 
+    // The Aux bus's narrower editor with the language table's names.
+    const QStringList languageEnglish = {"Peak",     "Low Shelf", "High Shelf", "Low Pass", "High Pass",
+                                 "Allpass1", "Allpass2",  "Band Pass",  "Band Stop"};
+    for (const auto& [file, texts] : {std::pair{"peq_aux_english.png", languageEnglish}, std::pair{"peq_aux_chinese.png", names}}) {
+        TMyPEQAllpassBandPassStop aux;
+        fillBands(aux);
+        for (int i = 0; i < texts.size(); ++i)
+            aux.SetEqTypeString(texts[i], i);
+        aux.SetBypassString(texts == languageEnglish ? QStringLiteral("Bypass") : QStringLiteral("旁通"));
+        aux.ChangeLanguage();
+        aux.resize(450, 260);
+        shoot(aux, QLatin1String(file));
+    }
+
     TMyPEQAllpassBandPassStop titled;
     fillBands(titled);
     titled.SetTitleVisable(true);

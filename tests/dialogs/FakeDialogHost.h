@@ -56,6 +56,8 @@ public:
     void ActivateClientSocket() override {}
     void SetComPortName(const QString&, const QString&) override {}
     void GoOffline() override { Call("GoOffline"); }
+    bool IsIdentified() const override { return false; }
+    bool HasAnyLink() const override { return false; }
     void RefreshCandidates() override {}
     void NetworkSetupClick() override {}
     void EnableLinkControls() override {}

@@ -2,6 +2,7 @@
 
 #include "dialogs/FIdSelect.h"
 #include "dialogs/FNetworkSetup.h"
+#include "support/WindowClose.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -141,4 +142,38 @@ TEST_F(IdSetupTest, IdSelectRefusesTheCurrentAndOutOfRangeIds)
     EXPECT_EQ(window->GetUnitId(), 12);
     ASSERT_EQ(log->sent.size(), 1u);
     EXPECT_EQ(log->sent[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x0C, 0x02, 0xBB, 0x0C, 0x10, 0x03, 0xB8}));
+}
+
+TEST_F(IdSetupTest, ClosingWithoutExitDropsTheEditsAndOpeningShowsTheUnitsValues)
+{
+    GoOnline(TLinkPort::Kind::Usb);
+    answerWith = modal::kLeaveOpen;
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"Escape", [](QWidget* w) { testsupport::PressEscape(w); }},
+        {"close box", [](QWidget* w) { testsupport::PressCloseBox(w); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        window->NetworkSetupClick();
+        FillNetworkSetup(QStringLiteral("7"), {"10", "0", "0", "9"});
+        fmNetworkSetup->edId->setFocus();
+        close(fmNetworkSetup);
+        EXPECT_FALSE(fmNetworkSetup->isVisible());
+        EXPECT_EQ(fmNetworkSetup->edId->text(), QStringLiteral("1")) << "as Exit leaves it";
+
+        window->NetworkSetupClick();
+        EXPECT_EQ(fmNetworkSetup->edId->text(), QStringLiteral("1"));
+        EXPECT_EQ(QStringLiteral("%1.%2.%3.%4")
+                      .arg(fmNetworkSetup->edIp1->text(), fmNetworkSetup->edIp2->text(), fmNetworkSetup->edIp3->text(),
+                           fmNetworkSetup->edIp4->text()),
+                  window->UnitIpDotted());
+        fmNetworkSetup->bnSet->click();
+        EXPECT_EQ(window->GetUnitId(), 1) << "nothing left of the abandoned ID";
+    }
+
+    // The ID changed elsewhere shows at the next opening.
+    window->SetUnitId(5);
+    fmNetworkSetup->edId->setText(QStringLiteral("9"));
+    window->NetworkSetupClick();
+    EXPECT_EQ(fmNetworkSetup->edId->text(), QStringLiteral("5"));
 }

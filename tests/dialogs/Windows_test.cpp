@@ -3,7 +3,9 @@
 #include "dialogs/FAbout.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FMemo.h"
+#include "dialogs/FLockPassWord.h"
 #include "dialogs/FProcess.h"
+#include "support/WindowClose.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -85,4 +87,48 @@ TEST_F(WindowsTest, MemoClears)
     EXPECT_EQ(fmMemo->Memo->toPlainText(), QStringLiteral("Memo"));
     fmMemo->bnClearMemo->click();
     EXPECT_TRUE(fmMemo->Memo->toPlainText().isEmpty());
+}
+
+TEST_F(WindowsTest, ProgressWindowIsEndedByItsCallersOnly)
+{
+    Start();
+    answerWith = modal::kLeaveOpen;
+    modal::ShowModal(fmProcess);
+    ASSERT_TRUE(fmProcess->isVisible());
+    testsupport::PressEscape(fmProcess);
+    EXPECT_TRUE(fmProcess->isVisible()) << "Escape";
+    EXPECT_FALSE(testsupport::PressCloseBox(fmProcess));
+    EXPECT_TRUE(fmProcess->isVisible()) << "close box";
+
+    // A chain's last reply, or a broken link, closes it.
+    fmProcess->close();
+    EXPECT_FALSE(fmProcess->isVisible());
+    modal::ShowModal(fmProcess);
+    fmProcess->hide();
+    EXPECT_FALSE(fmProcess->isVisible());
+}
+
+TEST_F(WindowsTest, UnlockMessagesKeepTheirKinds)
+{
+    Start();
+    std::vector<std::pair<QString, modal::MessageKind>> boxes;
+    modal::SetMessageAnswer([&](const QString&, const QString& text, modal::MessageKind kind) {
+        boxes.emplace_back(text, kind);
+    });
+    answerWith = modal::kLeaveOpen;
+    TfmLockPassWord* prompt = window->Dialogs().fmLockPassWord;
+    modal::ShowModal(prompt);
+    prompt->edName->setText(QStringLiteral("1234"));
+    prompt->btnOK->click();
+    prompt->SetUnlockResult(0);
+    prompt->tmCheckTimer();
+    prompt->edName->setText(QStringLiteral("1234"));
+    prompt->btnOK->click();
+    for (int tick = 0; tick <= TfmLockPassWord::kMaxPolls; ++tick)
+        prompt->tmCheckTimer();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first, QStringLiteral("Password Error!!"));
+    EXPECT_EQ(boxes[0].second, modal::MessageKind::Information);
+    EXPECT_EQ(boxes[1].first, QStringLiteral("Check Time Out!"));
+    EXPECT_EQ(boxes[1].second, modal::MessageKind::Plain);
 }

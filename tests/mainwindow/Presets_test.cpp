@@ -735,3 +735,49 @@ TEST_F(PresetsTest, StoringOfflineSaysConnectFirst)
     EXPECT_EQ(shows.back().message, QStringLiteral("You Must Connect First !!"));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
 }
+
+TEST_F(PresetsTest, AFormedNameReplacesAnExistingFileOnlyWhenTheUserSaysSo)
+{
+    Start();
+    std::vector<QString> questions;
+    bool replace = false;
+    modal::SetQuestionAnswer([&](const QString&, const QString& text) {
+        questions.push_back(text);
+        return replace;
+    });
+    struct Case { const char* typed; const char* written; };
+    // What the save dialog confirmed is the name typed; the file written is the formed one.
+    for (const Case& c : {Case{"live", "live.prs"}, Case{"show.prs.bak", "show.prs"}}) {
+        SCOPED_TRACE(c.typed);
+        questions.clear();
+        WriteAll(Path(c.written), QByteArray("earlier"));
+        nextPath = Path(c.typed);
+        replace = false;
+        window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_TRUE(questions[0].contains(QLatin1String(c.written))) << questions[0].toStdString();
+        EXPECT_EQ(ReadAll(Path(c.written)), QByteArray("earlier"));
+        replace = true;
+        window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+        EXPECT_EQ(ReadAll(Path(c.written)).size(), 3030);
+    }
+
+    // The dialog itself asked about an existing name that stays; a formed name
+    // that does not exist yet needs no question.
+    questions.clear();
+    nextPath = Path("live.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    nextPath = Path("new.b");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(ReadAll(Path("new.b.prs")).size(), 3030);
+
+    // The unit file after an upload: the same rule.
+    WriteAll(Path("clone.unt"), QByteArray("earlier"));
+    nextPath = Path("clone");
+    replace = false;
+    window->tmUpload->start();
+    ASSERT_TRUE(waitUntil([&] { return !questions.empty(); }, 3000));
+    EXPECT_TRUE(questions.back().contains(QLatin1String("clone.unt")));
+    EXPECT_EQ(ReadAll(Path("clone.unt")), QByteArray("earlier"));
+}

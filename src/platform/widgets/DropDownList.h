@@ -26,6 +26,14 @@ public:
     // Replaces the items; the selected index is kept where it still exists.
     void SetItems(const QStringList& items);
 
+    // Width left for the selected item's text beside the arrow, in pixels.
+    int TextRoom() const;
+    // The text's width as the list draws it: trailing blanks show nothing.
+    int TextWidth(const QString& text) const;
+    // The largest font, at most `largestPixelSize`, that shows every item
+    // whole in the box (never below 7 pixels).
+    void FitFontToItems(int largestPixelSize);
+
     void SetBackColor(TColor color);
     TColor BackColor() const { return backColor_; }
 

@@ -95,8 +95,11 @@ void ExitEdit::ClearHandlers()
 void ExitEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A popup (the box's own context menu) hands the focus back; that is no exit.
-    if (event->reason() != Qt::PopupFocusReason)
+    // A popup (the box's own context menu) hands the focus back, and a window
+    // that loses activation (Alt-Tab, a dialog opening) gets it back with the
+    // box unchanged: neither is an exit. A half-typed value must not reach the unit.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
         RunHandler(OnExit, this);
 }
 

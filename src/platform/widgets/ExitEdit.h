@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <functional>
 
-// A one-line text box whose exit handler runs on every loss of focus, edited
-// or not, and whose key handler sees Return and keypad Enter as key 13.
+// A one-line text box whose exit handler runs whenever the focus moves to
+// another control (click, Tab, code), edited or not, but not when only the
+// window loses activation; its key handler sees Return and keypad Enter as key 13.
 class ExitEdit : public QLineEdit
 {
     Q_OBJECT

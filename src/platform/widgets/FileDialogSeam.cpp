@@ -1,6 +1,10 @@
 #include "platform/widgets/FileDialogSeam.h"
 
+#include "platform/widgets/ModalSeam.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace filedialog {
 namespace {
@@ -20,14 +24,20 @@ QString QtFilter(const QString& filter)
     return QStringLiteral("%1 (%2)").arg(filter.left(bar), filter.mid(bar + 1));
 }
 
-QString Run(Kind kind, QWidget* parent, const QString& filter)
+QString Run(Kind kind, QWidget* parent, const QString& filter, const QString& suffix = QString())
 {
     if (Installed())
         return Installed()(kind, filter);
     if (kind == Kind::Open)
         return QFileDialog::getOpenFileName(parent, QString(), QString(), QtFilter(filter));
-    // Qt's save dialog confirms overwriting by default.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), QtFilter(filter));
+    // Qt's save dialog confirms overwriting by default, after adding the
+    // default suffix to a name typed without one.
+    QFileDialog dialog(parent, QString(), QString(), QtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace
@@ -36,5 +46,22 @@ void SetAnswer(Answer answer) { Installed() = std::move(answer); }
 void ClearAnswer() { Installed() = nullptr; }
 QString Open(QWidget* parent, const QString& filter) { return Run(Kind::Open, parent, filter); }
 QString Save(QWidget* parent, const QString& filter) { return Run(Kind::Save, parent, filter); }
+
+QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix, const NameForm& form)
+{
+    const QString chosen = Run(Kind::Save, parent, filter, suffix);
+    if (chosen.isEmpty())
+        return QString();
+    const QString formed = form ? form(chosen) : chosen;
+    // The dialog asked about the chosen name; the file replaced is the formed one.
+    if (QFileInfo(formed).absoluteFilePath() != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(formed)) {
+        const QString title = parent != nullptr ? parent->window()->windowTitle() : QString();
+        const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(formed).fileName()));
+        if (!modal::Ask(parent, title, text))
+            return QString();
+    }
+    return formed;
+}
 
 } // namespace filedialog

@@ -22,4 +22,13 @@ void ClearAnswer();
 QString Open(QWidget* parent, const QString& filter);
 QString Save(QWidget* parent, const QString& filter);
 
+// The save dialog for a file whose name is formed from the chosen one (a
+// suffix added or replaced). The dialog adds `suffix` to a name typed without
+// one before it confirms overwriting; when the formed name still differs from
+// the chosen one and that file exists, the user is asked about the file that
+// will really be written, and No counts as Cancel. The formed path, or an
+// empty string on Cancel.
+using NameForm = std::function<QString(const QString& chosen)>;
+QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix, const NameForm& form);
+
 } // namespace filedialog

@@ -10,7 +10,8 @@
 namespace modal {
 namespace {
 DialogAnswer g_dialogAnswer;
-MessageAnswer g_messageAnswer;
+MessageKindAnswer g_messageAnswer;
+QuestionAnswer g_questionAnswer;
 // Dialogs whose exec() is on the stack, innermost last.
 std::vector<QPointer<QDialog>> g_running;
 
@@ -21,12 +22,26 @@ bool IsRunning(const QDialog* dialog)
 } // namespace
 
 void SetDialogAnswer(DialogAnswer answer) { g_dialogAnswer = std::move(answer); }
-void SetMessageAnswer(MessageAnswer answer) { g_messageAnswer = std::move(answer); }
+
+void SetMessageAnswer(MessageAnswer answer)
+{
+    if (!answer) {
+        g_messageAnswer = nullptr;
+        return;
+    }
+    g_messageAnswer = [answer = std::move(answer)](const QString& title, const QString& text, MessageKind) {
+        answer(title, text);
+    };
+}
+
+void SetMessageAnswer(MessageKindAnswer answer) { g_messageAnswer = std::move(answer); }
+void SetQuestionAnswer(QuestionAnswer answer) { g_questionAnswer = std::move(answer); }
 
 void ClearAnswers()
 {
     g_dialogAnswer = nullptr;
     g_messageAnswer = nullptr;
+    g_questionAnswer = nullptr;
 }
 
 int ShowModal(QDialog* dialog)
@@ -57,14 +72,31 @@ int ShowModal(QDialog* dialog)
     return result;
 }
 
-void ShowMessage(QWidget* parent, const QString& title, const QString& text)
+void ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageKind kind)
 {
     if (g_messageAnswer) {
-        MessageAnswer answer = g_messageAnswer;
-        answer(title, text);
+        MessageKindAnswer answer = g_messageAnswer;
+        answer(title, text, kind);
         return;
     }
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    QMessageBox box(kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool Ask(QWidget* parent, const QString& title, const QString& text)
+{
+    if (g_questionAnswer) {
+        QuestionAnswer answer = g_questionAnswer;
+        return answer(title, text);
+    }
+    if (g_messageAnswer) {
+        MessageKindAnswer answer = g_messageAnswer;
+        answer(title, text, MessageKind::Plain);
+        return false;
+    }
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+        QMessageBox::Yes;
 }
 
 } // namespace modal

@@ -17,11 +17,20 @@ namespace modal {
 // kLeaveOpen to leave it open without waiting (a scan that closes itself).
 using DialogAnswer = std::function<int(QDialog* dialog)>;
 constexpr int kLeaveOpen = -1;
-// Answers a message box for a test; gets its title and text.
+
+// A plain box has no icon; an information box shows the information sign.
+enum class MessageKind { Plain, Information };
+
+// Answers a message box for a test; gets its title and text (and its kind).
 using MessageAnswer = std::function<void(const QString& title, const QString& text)>;
+using MessageKindAnswer = std::function<void(const QString& title, const QString& text, MessageKind kind)>;
+// Answers a Yes/No question for a test: true for Yes.
+using QuestionAnswer = std::function<bool(const QString& title, const QString& text)>;
 
 void SetDialogAnswer(DialogAnswer answer);
 void SetMessageAnswer(MessageAnswer answer);
+void SetMessageAnswer(MessageKindAnswer answer);
+void SetQuestionAnswer(QuestionAnswer answer);
 // Back to the real modal loops.
 void ClearAnswers();
 
@@ -33,6 +42,11 @@ constexpr int kShownInPlace = -2;
 // ShowModal: runs the dialog modally and returns its result.
 int ShowModal(QDialog* dialog);
 // A message box with an OK button.
-void ShowMessage(QWidget* parent, const QString& title, const QString& text);
+void ShowMessage(QWidget* parent, const QString& title, const QString& text,
+                 MessageKind kind = MessageKind::Information);
+// A question with Yes and No buttons, No the default; true for Yes. A test
+// that answers messages but no questions sees the question as a message and
+// it is answered No, so nothing is replaced behind a test's back.
+bool Ask(QWidget* parent, const QString& title, const QString& text);
 
 } // namespace modal
