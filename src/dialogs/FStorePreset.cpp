@@ -46,7 +46,7 @@ protected:
 TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool storeList, QWidget* parent)
     : QDialog(parent)
     , m_host(host)
-    , m_nameDialog(nameDialog)
+    , m_nameDialog(&nameDialog)
     , m_storeList(storeList)
 {
     setFixedSize(330, 420);
@@ -84,9 +84,10 @@ TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool 
 
 TPresetList::~TPresetList()
 {
-    // The name dialog lives on after the list that last opened it.
-    if (m_nameDialog.parentWidget() == this)
-        m_nameDialog.setParent(m_nameDialog.HomeParent(), Qt::Dialog);
+    // The name dialog lives on after the list that last opened it, unless
+    // their common owner has already deleted it.
+    if (m_nameDialog && m_nameDialog->parentWidget() == this)
+        m_nameDialog->setParent(m_nameDialog->HomeParent(), Qt::Dialog);
 }
 
 QString TPresetList::Label(int line) const
@@ -135,19 +136,19 @@ void TPresetList::FormShow()
 
 void TPresetList::SelectRow(int row)
 {
-    if (row < 0 || row >= LineCount())
+    if (row < 0 || row >= LineCount() || !m_nameDialog)
         return;
-    m_nameDialog.SetEditName(PresetName(row));
-    m_nameDialog.SetPresetIndex(row);
-    m_nameDialog.lTitle->setText(Label(row) + QStringLiteral(" : "));
-    m_nameDialog.SetStoreMode(m_storeList);
+    m_nameDialog->SetEditName(PresetName(row));
+    m_nameDialog->SetPresetIndex(row);
+    m_nameDialog->lTitle->setText(Label(row) + QStringLiteral(" : "));
+    m_nameDialog->SetStoreMode(m_storeList);
     // A child of the list, so it takes input while the list is modal.
-    if (m_nameDialog.parentWidget() != this)
-        m_nameDialog.setParent(this, Qt::Dialog);
-    m_nameDialog.show();
-    m_nameDialog.raise();
-    m_nameDialog.activateWindow();
-    m_nameDialog.FormActivate();
+    if (m_nameDialog->parentWidget() != this)
+        m_nameDialog->setParent(this, Qt::Dialog);
+    m_nameDialog->show();
+    m_nameDialog->raise();
+    m_nameDialog->activateWindow();
+    m_nameDialog->FormActivate();
 }
 
 void TPresetList::bnCancelClick()

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -47,7 +48,7 @@ private:
     void ShowLine(int line);
 
     PresetDialogHost& m_host;
-    TfmStoreName& m_nameDialog;
+    QPointer<TfmStoreName> m_nameDialog;
     const bool m_storeList;
     std::vector<QByteArray> m_names;
 };

@@ -27,11 +27,17 @@ public:
     virtual void RecallPreset(int presetNumber) = 0;
 };
 
-class LockDialogHost : public virtual DialogTextHost
+// A dialog that sends a command of its own: framed with the unit ID.
+class DialogCommandHost : public virtual DialogTextHost
 {
 public:
     virtual void SendCmd(const LCmd& cmd, bool append) = 0;
     virtual std::uint8_t GetUnitId() const = 0;
+};
+
+class LockDialogHost : public virtual DialogCommandHost
+{
+public:
     // tmDisconnect: offline a moment later when a link exists.
     virtual void StartDisconnect() = 0;
     // A message box with one OK button, shown modally; information: the

@@ -1,15 +1,17 @@
 #pragma once
 
-// Stands in for the main window of the preset and lock dialogs.
+// Stands in for the main window of the dialogs.
 
-#include "dialogs/PresetDialogHost.h"
+#include "dialogs/Forms.h"
 #include "link/Lcmd.h"
 
 #include <QMap>
 
+#include <functional>
+#include <string>
 #include <vector>
 
-class FakeDialogHost : public PresetDialogHost, public LockDialogHost
+class FakeDialogHost : public FormsHost
 {
 public:
     struct Frame
@@ -27,10 +29,23 @@ public:
     bool IsLinkUp() const override { return linkUp; }
     void StorePreset(int slotIndex, const QByteArray& name14) override { stores.push_back({slotIndex, name14}); }
     void RecallPreset(int presetNumber) override { recalls.push_back(presetNumber); }
-    void SendCmd(const LCmd& cmd, bool append) override { frames.push_back({cmd.Pack(), append}); }
+    void SendCmd(const LCmd& cmd, bool append) override
+    {
+        frames.push_back({cmd.Pack(), append});
+        Call("SendCmd");
+    }
     std::uint8_t GetUnitId() const override { return 1; }
     void StartDisconnect() override { ++disconnects; }
     void ShowMessageBox(const QString& text, bool information) override { messages.push_back({text, information}); }
+    void SetQuitConfirmed(bool confirmed) override
+    {
+        quitConfirmed = confirmed;
+        Call(confirmed ? "SetQuitConfirmed(true)" : "SetQuitConfirmed(false)");
+    }
+    void CloseMainWindow() override { Call("CloseMainWindow"); }
+    void StartFactoryDefault() override { Call("StartFactoryDefault"); }
+    void ClearOutputMatrix() override { Call("ClearOutputMatrix"); }
+    void ShowChannelPeq(int channel) override { Call("ShowChannelPeq(" + std::to_string(channel) + ")"); }
 
     bool linkUp = true;
     QMap<QString, QString> texts{{"SID_SAVE_PRESET", "Store Preset"}, {"SID_RECALL_PRESET", "Recall Preset"},
@@ -41,4 +56,17 @@ public:
     std::vector<Frame> frames;
     std::vector<Message> messages;
     int disconnects = 0;
+    bool quitConfirmed = false;
+    // The services of the main window called, in order.
+    std::vector<std::string> calls;
+    // Runs at each call, before it is recorded.
+    std::function<void(const std::string&)> onCall;
+
+private:
+    void Call(const std::string& name)
+    {
+        if (onCall)
+            onCall(name);
+        calls.push_back(name);
+    }
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+// Every form of the program besides the main window, created once at start in
+// the program's order and living until it ends. The main window makes them
+// with itself as the host and the parent (which owns them).
+
+#include "dialogs/ConfirmDialogHost.h"
+#include "dialogs/FAbout.h"
+#include "dialogs/FExit.h"
+#include "dialogs/FFactory.h"
+#include "dialogs/FHidData.h"
+#include "dialogs/FIdSelect.h"
+#include "dialogs/FInformation.h"
+#include "dialogs/FLockPassWord.h"
+#include "dialogs/FLockSetup.h"
+#include "dialogs/FMatrixClear.h"
+#include "dialogs/FMemo.h"
+#include "dialogs/FNetWorkScan.h"
+#include "dialogs/FNetworkSetup.h"
+#include "dialogs/FPeqRst.h"
+#include "dialogs/FProcess.h"
+#include "dialogs/FStoreName.h"
+#include "dialogs/FStorePreset.h"
+#include "dialogs/PresetDialogHost.h"
+#include "dialogs/StandInForms.h"
+
+#include <functional>
+
+// All that the forms need of the main window.
+class FormsHost : public PresetDialogHost,
+                  public LockDialogHost,
+                  public QuitDialogHost,
+                  public FactoryDialogHost,
+                  public MatrixClearDialogHost,
+                  public PeqResetDialogHost
+{
+};
+
+struct Forms
+{
+    TfmHidData* fmHidData = nullptr;
+    TfmPeqRst* fmPeqRst = nullptr;
+    TfmAbout* fmAbout = nullptr;
+    TfmRs232Code* fmRs232Code = nullptr;
+    TfmRs232CodeEnglish* fmRs232CodeEnglish = nullptr;
+    TfmLockPassWord* fmLockPassWord = nullptr;
+    TfmLockSetup* fmLockSetup = nullptr;
+    TfmNetwork* fmNetwork = nullptr;
+    TfmProcess* fmProcess = nullptr;
+    TfmInformation* fmInformation = nullptr;
+    TfmExit* fmExit = nullptr;
+    TfmMemo* fmMemo = nullptr;
+    TfmRecallPreset* fmRecallPreset = nullptr;
+    TfmChannelName* fmChannelName = nullptr;
+    TfmStorePreset* fmStorePreset = nullptr;
+    TfmFactory* fmFactory = nullptr;
+    TfmIdSelect* fmIdSelect = nullptr;
+    TfmTest* fmTest = nullptr;
+    TfmLinkSel* fmLinkSel = nullptr;
+    TfmChNameList* fmChNameList = nullptr;
+    TfmStoreName* fmStoreName = nullptr;
+    TfmNetworkSetup* fmNetworkSetup = nullptr;
+    TfmCopy* fmCopy = nullptr;
+    TfmPhantomPotent* fmPhantomPotent = nullptr;
+    TfmRvb* fmRvb = nullptr;
+    TfmSubCtrl* fmSubCtrl = nullptr;
+    TfmComp* fmComp = nullptr;
+    TfmAutoMix* fmAutoMix = nullptr;
+    TfmCamera* fmCamera = nullptr;
+    TfmAec* fmAec = nullptr;
+    TfmRs232Cmd* fmRs232Cmd = nullptr;
+    TfmRs232CmdEnglish* fmRs232CmdEnglish = nullptr;
+    TfmGroupCtrl* fmGroupCtrl = nullptr;
+    TfmMatrixClear* fmMatrixClear = nullptr;
+
+    static constexpr int kCount = 34;
+};
+
+// Creates the forms hidden, in order, as children of owner (not null);
+// afterEach runs once per form (the splash's progress).
+Forms CreateForms(FormsHost& host, QWidget* owner, const std::function<void()>& afterEach = {});
