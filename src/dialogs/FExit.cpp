@@ -16,6 +16,14 @@ TfmExit::TfmExit(QuitDialogHost& host, QWidget* parent)
     lbExit = MessageLabel();
 }
 
+void TfmExit::ShowWithoutWaiting()
+{
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+}
+
 void TfmExit::btnOKClick()
 {
     // Handed to the link without waiting; offline it goes nowhere and the

@@ -17,6 +17,10 @@ public:
     QPushButton* btnCancel = nullptr;
     QLabel* lbExit = nullptr;
 
+    // The main window's close request: shown without waiting; asked again
+    // while it is open, it comes to the front.
+    void ShowWithoutWaiting();
+
     void btnOKClick();
     void btnExitClick();
 

@@ -123,6 +123,22 @@ TEST(ConfirmDialogs, QuitOkReleasesTheUnitThenLetsTheWindowClose)
     EXPECT_TRUE(dlg.isVisible());
 }
 
+TEST(ConfirmDialogs, ACloseRequestShowsTheQuitDialogOnceWithoutWaiting)
+{
+    FakeDialogHost host;
+    host.texts.insert(QStringLiteral("SID_EXIT_QUIT"), QStringLiteral("first"));
+    TfmExit dlg(host);
+    dlg.ShowWithoutWaiting();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(dlg.isModal());
+    EXPECT_EQ(dlg.lbExit->text(), QStringLiteral("first"));
+    // Asked again while open: the same dialog, not shown anew.
+    host.texts.insert(QStringLiteral("SID_EXIT_QUIT"), QStringLiteral("second"));
+    dlg.ShowWithoutWaiting();
+    EXPECT_EQ(dlg.lbExit->text(), QStringLiteral("first"));
+    EXPECT_TRUE(host.calls.empty());
+}
+
 TEST(ConfirmDialogs, ResetsRunWithTheDialogOffTheScreen)
 {
     FakeDialogHost host;
