@@ -4,6 +4,7 @@
 #include "dialogs/FFactory.h"
 #include "dialogs/FMatrixClear.h"
 #include "dialogs/FPeqRst.h"
+#include "resources/LanguageTable.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -88,6 +89,16 @@ TEST(ConfirmDialogs, EachShowTakesItsTextsFromTheCurrentLanguage)
         dlg->show();
         EXPECT_EQ(Label(*dlg, c.messageName)->text(), QStringLiteral("changed"));
         EXPECT_TRUE(host.calls.empty());
+    }
+}
+
+TEST(ConfirmDialogs, EveryTextStandsInBothLanguages)
+{
+    for (const ConfirmCase& c : kCases) {
+        for (const char* key : {c.titleKey, c.messageKey, c.okKey, c.cancelKey}) {
+            EXPECT_TRUE(language::English().Contains(QLatin1String(key))) << key;
+            EXPECT_TRUE(language::Simplified().Contains(QLatin1String(key))) << key;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FakeDialogHost.h"
 #include "dialogs/Forms.h"
 #include "dialogs/SplashScreen.h"
+#include "resources/LanguageTable.h"
 #include "support/TestWait.h"
 
 #include <QProgressBar>
@@ -87,6 +88,10 @@ TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
         form->show();
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(title));
         form->hide();
+        if (QLatin1String(title).startsWith(QLatin1String("SID_"))) {
+            EXPECT_TRUE(language::English().Contains(QLatin1String(title)));
+            EXPECT_TRUE(language::Simplified().Contains(QLatin1String(title)));
+        }
     }
 }
 
