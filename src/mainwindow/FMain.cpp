@@ -13,6 +13,12 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainConstants.h"
 #include "mainwindow/MainPages.h"
+#include "mainwindow/ChannelEditor.h"
+#include "mainwindow/CurveViews.h"
+#include "mainwindow/LinkMaster.h"
+#include "mainwindow/PageSwitch.h"
+#include "mainwindow/TransferCurves.h"
+#include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
@@ -63,6 +69,11 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     fmMain = this;
     setObjectName(QStringLiteral("fmMain"));
     FPages = std::make_unique<MainPages>(*this);
+    FPageSwitch = std::make_unique<PageSwitch>(*this);
+    FCurves = std::make_unique<CurveViews>(*this);
+    FEditor = std::make_unique<ChannelEditor>(*this);
+    FUnitImage = std::make_unique<UnitImageView>(*this);
+    FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
 
     // The layout: timers (disabled) and controls.
@@ -168,6 +179,8 @@ void TfmMain::CreateControls()
     rzcIpAddress->installEventFilter(this);
     connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { Guarded([this] { rzcIpAddressChange(); }); });
     FPages->ConnectPageButtons();
+    FPageSwitch->ConnectControls();
+    FCurves->ConnectControls();
     ConnectMenuCommands();
 }
 
@@ -219,7 +232,12 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfmMain::ShowUnitImage()
 {
-    // The controls of the parameter image come with the main window's pages.
+    FUnitImage->ShowUnitImage();
+}
+
+int TfmMain::MasterOf(int channel) const
+{
+    return FUnitControl ? LinkMaster(*FUnitControl, channel) : channel;
 }
 
 // The level-meter poll: output levels, then input levels, in turn.
