@@ -9,6 +9,7 @@
 #include "mainwindow/TransferCurves.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
+#include "model/PresetTransfer.h"
 #include "model/ValueText.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ComboBox.h"
@@ -88,7 +89,8 @@ void UnitImageView::ShowUnitImage()
 
 void UnitImageView::ShowPresetBox()
 {
-    const int number = m_hub.FPresetNumber;
+    // The preset transfer keeps the number the unit reported once it exists.
+    const int number = m_hub.FTransfer ? m_hub.FTransfer->PresetNumber() : m_hub.FPresetNumber;
     if (auto* label = m_hub.Find<QLabel>(QStringLiteral("lbPstNum")))
         label->setText(QString::asprintf(number < 1 ? "F%02d" : "U%02d", number));
     if (auto* label = m_hub.Find<QLabel>(QStringLiteral("lbPstName")))
