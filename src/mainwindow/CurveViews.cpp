@@ -421,6 +421,17 @@ void CurveViews::SwitchView(QObject* sender, bool phase)
 
 void CurveViews::ConnectControls()
 {
+    // The plots keep the axes the form gives them (-18..18 dB) whatever the
+    // curves hold, as the magnitude/phase switch sets them.
+    QStringList plots{QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")};
+    for (int ch = 0; ch < 42; ++ch)
+        if (!PlotName(ch).isEmpty())
+            plots << PlotName(ch);
+    for (const QString& name : plots)
+        if (auto* plot = m_hub.Find<LMyFFTDrawHpLp6dB>(name)) {
+            plot->SetYAutoScale(false);
+            plot->SetXAutoScale(false);
+        }
     auto power = [this](const QString& name, std::function<void(QObject*)> handler) {
         if (auto* b = m_hub.Find<PowerButton>(name))
             b->OnClick = [handler](QObject* s) { Guarded([&] { handler(s); }); };
