@@ -58,6 +58,46 @@ void CopySum(curve::Plot* from, curve::Plot* to, int slot)
 }
 } // namespace
 
+PlotBatch::PlotBatch(std::initializer_list<LMyFFTDrawHpLp6dB*> plots)
+{
+    for (auto* plot : plots)
+        Hold(plot);
+}
+
+PlotBatch::PlotBatch(const QList<LMyFFTDrawHpLp6dB*>& plots)
+{
+    for (auto* plot : plots)
+        Hold(plot);
+}
+
+void PlotBatch::Hold(LMyFFTDrawHpLp6dB* plot)
+{
+    if (plot == nullptr || !plot->AutoRedraw() || m_held.contains(plot))
+        return;
+    plot->SetAutoRedraw(false);
+    m_held.append(plot);
+}
+
+PlotBatch::~PlotBatch()
+{
+    for (auto* plot : m_held) {
+        plot->SetAutoRedraw(true);
+        plot->UpdateCurvePage();
+    }
+}
+
+QList<LMyFFTDrawHpLp6dB*> CurveViews::AllPlotControls() const
+{
+    QList<LMyFFTDrawHpLp6dB*> plots;
+    for (const char* name : {"fftDrawGainIn", "fftDrawGainOut"})
+        if (auto* plot = m_hub.Find<LMyFFTDrawHpLp6dB>(QLatin1String(name)))
+            plots.append(plot);
+    for (int ch = 0; ch < 42; ++ch)
+        if (auto* plot = PlotControl(ch))
+            plots.append(plot);
+    return plots;
+}
+
 int EqTypeToPlotType(int type)
 {
     return type >= 0 && type < int(curve::EqTypeToPlotTypeTable.size()) ? curve::EqTypeToPlotTypeTable[std::size_t(type)]

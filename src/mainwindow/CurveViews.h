@@ -2,6 +2,7 @@
 
 #include "platform/TColor.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -17,6 +18,22 @@ extern const std::array<TColor, 8> OutputPalette;
 // The band-editor's filter type (0-8) to the curve calculator's type.
 int EqTypeToPlotType(int type);
 
+// Holds the redraw of the given plots until it ends, so that a run of curve
+// changes draws each plot once.
+class PlotBatch
+{
+public:
+    explicit PlotBatch(std::initializer_list<LMyFFTDrawHpLp6dB*> plots);
+    explicit PlotBatch(const QList<LMyFFTDrawHpLp6dB*>& plots);
+    ~PlotBatch();
+    PlotBatch(const PlotBatch&) = delete;
+    PlotBatch& operator=(const PlotBatch&) = delete;
+
+private:
+    void Hold(LMyFFTDrawHpLp6dB* plot);
+    QList<LMyFFTDrawHpLp6dB*> m_held;
+};
+
 // The response-curve views: curves rebuilt from the image, the Gain page's
 // overview, the compare overlays of the channel pages, the magnitude/phase
 // switch and the resets of the band editors.
@@ -29,6 +46,8 @@ public:
     // Dante outputs); empty for a channel without one.
     static QString PlotName(int channel);
     LMyFFTDrawHpLp6dB* PlotControl(int channel) const;
+    // Every response plot of the window, the overviews included.
+    QList<LMyFFTDrawHpLp6dB*> AllPlotControls() const;
 
     void RefreshPeqCurve(LMyFFTDrawHpLp6dB* control);
     void RefreshLowCutCurve(LMyFFTDrawHpLp6dB* control);

@@ -60,6 +60,12 @@ void PageSwitch::rzbMenuInAClick(QObject* sender)
         oldButton->SetCaptionColor(colors::clWhite);
 
     CurveViews& curves = m_hub.Curves();
+    // The page's plots are drawn once, after all their curves changed.
+    const bool channelPage = p < 16 || (p >= 26 && p < 34);
+    PlotBatch batch({channelPage ? curves.PlotControl(p) : nullptr, channelPage ? curves.PlotControl(m_hub.MasterOf(p)) : nullptr,
+                     p == kPageAux ? curves.PlotControl(24) : nullptr, p == kPageEff ? curves.PlotControl(25) : nullptr,
+                     p == kPageGain ? m_hub.Find<LMyFFTDrawHpLp6dB>(QStringLiteral("fftDrawGainIn")) : nullptr,
+                     p == kPageGain ? m_hub.Find<LMyFFTDrawHpLp6dB>(QStringLiteral("fftDrawGainOut")) : nullptr});
     QWidget* newGraph = m_hub.Find<QWidget>(MainPages::GraphPanelName(p));
     auto* newParam = m_hub.Find<QWidget>(MainPages::ParamPanelName(p));
     const bool input = p < 16;

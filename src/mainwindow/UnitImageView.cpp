@@ -48,6 +48,8 @@ constexpr TColor kBtnFace = 0xFF00000F;
 
 void UnitImageView::ShowUnitImage()
 {
+    // Every plot is drawn once, when all its curves are in place.
+    PlotBatch batch(m_hub.Curves().AllPlotControls());
     {
         UpdatingGuard fill(m_hub.FUpdatingControls);
         ShowPresetBox();
