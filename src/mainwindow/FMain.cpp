@@ -41,6 +41,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -76,6 +78,8 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
+    FFiles = std::make_unique<MainFiles>(*this);
+    FNetwork = std::make_unique<MainNetwork>(*this);
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
@@ -103,7 +107,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FForms = CreateForms(*this, this, FOptions.formCreated);
     CreatePresetDialogs();
 
-    NetworkSetup->setVisible(true);
+    Find<MenuItem>(QStringLiteral("NetworkSetup"))->setVisible(true);
 }
 
 TfmMain::~TfmMain()
@@ -113,6 +117,12 @@ TfmMain::~TfmMain()
     delete HidCtl;
     HidCtl = nullptr;
     CloseLinks();
+    // The sockets' handlers belong to the network role, which goes with the
+    // hub's members, before the QObject children would.
+    delete ClientSocket;
+    ClientSocket = nullptr;
+    delete IdUDPServer;
+    IdUDPServer = nullptr;
     FPresetNames.reset();
     if (fmMain == this)
         fmMain = nullptr;
@@ -162,26 +172,16 @@ void TfmMain::CreateControls()
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
 
-    // Until the link's handlers reach them by name.
-    rzbMenuLink = Find<BmpButton>(QStringLiteral("rzbMenuLink"));
-    lbStatus = Find<QLabel>(QStringLiteral("lbStatus"));
-    lbShowIp = Find<QLabel>(QStringLiteral("lbShowIp"));
-    lbShowIdNumber = Find<QLabel>(QStringLiteral("lbShowIdNumber"));
-    rzgIpSelect = Find<QWidget>(QStringLiteral("rzgIpSelect"));
-    lbIp = Find<QLabel>(QStringLiteral("lbIp"));
-    rzcIpAddress = Find<QComboBox>(QStringLiteral("rzcIpAddress"));
-    sbIpScan = Find<BmpButton>(QStringLiteral("sbIpScan"));
-    lbDspMips = Find<QLabel>(QStringLiteral("lbDspMips"));
-    lbPstNum = Find<QLabel>(QStringLiteral("lbPstNum"));
-    lbPstName = Find<QLabel>(QStringLiteral("lbPstName"));
-    Connect = Find<MenuItem>(QStringLiteral("Connect"));
-    Connected = Find<MenuItem>(QStringLiteral("Connected"));
-    NetworkSetup = Find<MenuItem>(QStringLiteral("NetworkSetup"));
-    SettingID = Find<MenuItem>(QStringLiteral("SettingID"));
-    rzbMenuLink->OnClick = [this](QObject*) { Guarded([this] { rzbMenuLinkClick(); }); };
-    sbIpScan->OnClick = [this](QObject*) { Guarded([this] { sbIpScanClick(); }); };
-    rzcIpAddress->installEventFilter(this);
-    connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { Guarded([this] { rzcIpAddressChange(); }); });
+    // Every name used here is in the layout tables (the census checks them).
+    Find<BmpButton>(QStringLiteral("rzbMenuLink"))->OnClick = [this](QObject*) {
+        Guarded([this] { FLink->rzbMenuLinkClick(); });
+    };
+    Find<BmpButton>(QStringLiteral("sbIpScan"))->OnClick = [this](QObject*) {
+        Guarded([this] { FNetwork->sbIpScanClick(); });
+    };
+    auto* addresses = Find<QComboBox>(QStringLiteral("rzcIpAddress"));
+    addresses->installEventFilter(this);
+    connect(addresses, &QComboBox::activated, this, [this](int) { Guarded([this] { FNetwork->rzcIpAddressChange(); }); });
     FPages->ConnectPageButtons();
     FPageSwitch->ConnectControls();
     FCurves->ConnectControls();
@@ -190,28 +190,28 @@ void TfmMain::CreateControls()
 
 void TfmMain::ConnectMenuCommands()
 {
-    auto on = [this](const char* name, void (TfmMain::*handler)()) {
+    auto on = [this](const char* name, std::function<void()> handler) {
         if (auto* item = Find<MenuItem>(QLatin1String(name)))
-            item->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
+            item->OnClick = [handler](QObject*) { Guarded(handler); };
     };
-    on("Open", &TfmMain::OpenClick);
-    on("Save", &TfmMain::SaveClick);
-    on("Upload", &TfmMain::UploadClick);
-    on("Download", &TfmMain::DownloadClick);
-    on("LockSetup", &TfmMain::LockSetupClick);
-    on("Exit", &TfmMain::ExitClick);
-    on("Connected", &TfmMain::ConnectedClick);
-    on("NetworkSetup", &TfmMain::NetworkSetupClick);
-    on("SettingID", &TfmMain::SettingIDClick);
-    on("HidData", &TfmMain::HidDataClick);
-    on("MemoShow", &TfmMain::MemoShowClick);
-    on("About", &TfmMain::AboutClick);
-    auto button = [this](const char* name, void (TfmMain::*handler)()) {
+    on("Open", [this] { FFiles->OpenClick(); });
+    on("Save", [this] { FFiles->SaveClick(); });
+    on("Upload", [this] { FFiles->UploadClick(); });
+    on("Download", [this] { FFiles->DownloadClick(); });
+    on("LockSetup", [this] { FFiles->LockSetupClick(); });
+    on("Exit", [this] { ExitClick(); });
+    on("Connected", [this] { ConnectedClick(); });
+    on("NetworkSetup", [this] { FSetup->NetworkSetupClick(); });
+    on("SettingID", [this] { FSetup->SettingIDClick(); });
+    on("HidData", [this] { HidDataClick(); });
+    on("MemoShow", [this] { MemoShowClick(); });
+    on("About", [this] { AboutClick(); });
+    auto button = [this](const char* name, std::function<void()> handler) {
         if (auto* b = Find<BmpButton>(QLatin1String(name)))
-            b->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
+            b->OnClick = [handler](QObject*) { Guarded(handler); };
     };
-    button("bStore", &TfmMain::StorePresetClick);
-    button("bRecall", &TfmMain::RecallPresetClick);
+    button("bStore", [this] { FFiles->StorePresetClick(); });
+    button("bRecall", [this] { FFiles->RecallPresetClick(); });
 }
 
 void TfmMain::ExitClick()
@@ -221,13 +221,13 @@ void TfmMain::ExitClick()
 
 void TfmMain::ConnectedClick()
 {
-    rzbMenuLink->Click();
+    Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
 }
 
 // Turning the wheel over the address list changes nothing.
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == rzcIpAddress && event->type() == QEvent::Wheel) {
+    if (event->type() == QEvent::Wheel && watched == Find<QComboBox>(QStringLiteral("rzcIpAddress"))) {
         event->accept();
         return true;
     }
@@ -273,20 +273,22 @@ void TfmMain::ResetMeters()
 
 void TfmMain::HidDataClick()
 {
-    if (fmHidData == nullptr)
+    TfmHidData* traffic = FForms.fmHidData;
+    if (traffic == nullptr)
         return;
-    fmHidData->show();
-    fmHidData->move(geometry().center() - fmHidData->rect().center());
-    fmHidData->raise();
+    traffic->show();
+    traffic->move(geometry().center() - traffic->rect().center());
+    traffic->raise();
 }
 
 void TfmMain::MemoShowClick()
 {
-    if (fmMemo != nullptr)
-        fmMemo->show();
+    if (FForms.fmMemo != nullptr)
+        FForms.fmMemo->show();
 }
 
 void TfmMain::AboutClick()
 {
-    modal::ShowModal(fmAbout);
+    if (FForms.fmAbout != nullptr)
+        modal::ShowModal(FForms.fmAbout);
 }

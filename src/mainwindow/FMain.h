@@ -3,7 +3,9 @@
 #include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
+#include "mainwindow/MainFiles.h"
 #include "mainwindow/MainLink.h"
+#include "mainwindow/MainNetwork.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainScan.h"
 #include "mainwindow/MainSetup.h"
@@ -121,6 +123,8 @@ class TfmMain : public QMainWindow,
     friend class MainUsb;
     friend class MainPages;
     friend class MainLink;
+    friend class MainFiles;
+    friend class MainNetwork;
     friend class MainScan;
 
 public:
@@ -160,6 +164,8 @@ public:
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
     MainLink& Link() { return *FLink; }
+    MainFiles& Files() { return *FFiles; }
+    MainNetwork& Network() { return *FNetwork; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
     WindowLayout& Layout() { return *FLayout; }
@@ -273,8 +279,6 @@ public:
     void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
     void NetworkSetupClick() override { FSetup->NetworkSetupClick(); }
     void SettingIDClick() { FSetup->SettingIDClick(); }
-    void sbIpScanClick();
-    void rzcIpAddressChange();
     void HidDataClick();
     void MemoShowClick();
     void AboutClick();
@@ -286,22 +290,6 @@ public:
     bool FDanteRefreshPending = false;
     int FMipsFlashCount = 0;
 
-    // Controls the link's handlers still hold; they come from the registry.
-    QLabel* lbStatus = nullptr;
-    BmpButton* rzbMenuLink = nullptr;
-    MenuItem* Connect = nullptr;
-    MenuItem* Connected = nullptr;
-    MenuItem* NetworkSetup = nullptr;
-    MenuItem* SettingID = nullptr;
-    QLabel* lbShowIp = nullptr;
-    QLabel* lbShowIdNumber = nullptr;
-    QWidget* rzgIpSelect = nullptr;
-    QComboBox* rzcIpAddress = nullptr;
-    QLabel* lbIp = nullptr;
-    BmpButton* sbIpScan = nullptr;
-    QLabel* lbDspMips = nullptr;
-    QLabel* lbPstNum = nullptr;
-    QLabel* lbPstName = nullptr;
 
     // Timers
     QTimer* tmStartConnect = nullptr;
@@ -318,13 +306,6 @@ public:
 
     // File menu
     QTimer* tmUpload = nullptr;
-    void OpenClick();
-    void SaveClick();
-    void UploadClick();
-    void DownloadClick();
-    void StorePresetClick();
-    void RecallPresetClick();
-    void LockSetupClick();
     // Names the unit reported for the preset lists.
     PresetNameSink& PresetNames();
     const TMainOptions& MainOptions() const { return FOptions; }
@@ -347,11 +328,9 @@ private:
     void ShowQuitDialog();
     void RegisterControl(QObject* control);
     void CreateControls();
-    void CreateNetwork();
     void CreateTransfer();
     void CreatePresetDialogs();
     void ConnectMenuCommands();
-    void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
                             int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
@@ -371,10 +350,6 @@ private:
 
     // Network
     void ReAim();
-    void AddressArrived(const QString& dotted);
-    void IdUDPServerUDPRead();
-    void ClientSocketRead();
-    void ShowUnitIpInDialog();
 
 public:
     // A traffic line; the traffic window lists it while it is visible and a
@@ -390,6 +365,8 @@ private:
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<MainLink> FLink;
+    std::unique_ptr<MainFiles> FFiles;
+    std::unique_ptr<MainNetwork> FNetwork;
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;
     std::unique_ptr<MainTraffic> FTraffic;

@@ -221,26 +221,37 @@ namespace {
 class SerialScan : public MainFixture
 {
 protected:
-    void ScanSerialOnly(std::initializer_list<const char*> names, const char* unopenablePath)
+    void ScanSerialOnly(std::initializer_list<const char*> names, const char* unopenablePath, int comWatchdogMs = 0)
     {
         Ports(ports, names);
         unopenable << QLatin1String(unopenablePath);
         unit->silent = true;
         Start();
+        if (comWatchdogMs > 0) {
+            TScanTimes times = fmNetwork->Times();
+            times.comWatchdog = comWatchdogMs;
+            fmNetwork->SetTimes(times);
+        }
         window->SetUnitIp({0, 0, 0, 0});
+        clickedAt = clock.elapsed();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     }
+
+    qint64 clickedAt = 0; // the scan and its first watchdog start with the click
 };
 } // namespace
 
 TEST_F(SerialScan, UnopenablePortWaitsForItsWatchdog)
 {
-    ScanSerialOnly({"ttyS1", "ttyUSB0"}, "/dev/ttyS1");
-    const qint64 started = clock.elapsed();
+    // A watchdog long enough that a loaded machine still sees the broken
+    // link's text before the next port replaces it.
+    ScanSerialOnly({"ttyS1", "ttyUSB0"}, "/dev/ttyS1", 1500);
+    const qint64 started = clickedAt;
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("Link Broken"); }));
     EXPECT_TRUE(fmNetwork->btnOK->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return log->made.size() == 2; }, 3000));
-    EXPECT_GE(clock.elapsed() - started, 280) << "the next port comes only with the watchdog";
+    ASSERT_TRUE(waitUntil([&] { return log->made.size() == 2; }, 5000));
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed() - started, 1400) << "the next port comes only with the watchdog";
     EXPECT_EQ(log->made[1].second, QStringLiteral("/dev/ttyUSB0"));
 }
 
