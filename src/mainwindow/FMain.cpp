@@ -13,6 +13,12 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainConstants.h"
 #include "mainwindow/MainPages.h"
+#include "mainwindow/ChannelEditor.h"
+#include "mainwindow/CurveViews.h"
+#include "mainwindow/LinkMaster.h"
+#include "mainwindow/PageSwitch.h"
+#include "mainwindow/TransferCurves.h"
+#include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
@@ -65,6 +71,11 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     fmMain = this;
     setObjectName(QStringLiteral("fmMain"));
     FPages = std::make_unique<MainPages>(*this);
+    FPageSwitch = std::make_unique<PageSwitch>(*this);
+    FCurves = std::make_unique<CurveViews>(*this);
+    FEditor = std::make_unique<ChannelEditor>(*this);
+    FUnitImage = std::make_unique<UnitImageView>(*this);
+    FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
     FFiles = std::make_unique<MainFiles>(*this);
@@ -172,6 +183,8 @@ void TfmMain::CreateControls()
     addresses->installEventFilter(this);
     connect(addresses, &QComboBox::activated, this, [this](int) { Guarded([this] { FNetwork->rzcIpAddressChange(); }); });
     FPages->ConnectPageButtons();
+    FPageSwitch->ConnectControls();
+    FCurves->ConnectControls();
     ConnectMenuCommands();
 }
 
@@ -223,7 +236,12 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfmMain::ShowUnitImage()
 {
-    // The controls of the parameter image come with the main window's pages.
+    FUnitImage->ShowUnitImage();
+}
+
+int TfmMain::MasterOf(int channel) const
+{
+    return FUnitControl ? LinkMaster(*FUnitControl, channel) : channel;
 }
 
 // The level-meter poll: output levels, then input levels, in turn.

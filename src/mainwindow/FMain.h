@@ -58,6 +58,11 @@ class LUnitControl;
 class PresetTransfer;
 class PresetTransferHost;
 class MainPages;
+class PageSwitch;
+class CurveViews;
+class ChannelEditor;
+class UnitImageView;
+class TransferCurves;
 class MainUsb;
 class LanguageCaptions;
 class WindowLayout;
@@ -165,6 +170,12 @@ public:
     MainSetup& Setup() { return *FSetup; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
+    PageSwitch& PageNav() { return *FPageSwitch; }
+    CurveViews& Curves() { return *FCurves; }
+    ChannelEditor& Editor() { return *FEditor; }
+    TransferCurves& Dynamics() { return *FDynamics; }
+    // The master of a channel's link group (the channel itself outside one).
+    int MasterOf(int channel) const;
 
     // Private state, read by tests and by the roles.
     bool StartingUp() const { return FStartingUp; }
@@ -361,6 +372,17 @@ private:
     std::unique_ptr<MainTraffic> FTraffic;
     std::unique_ptr<WindowLayout> FLayout;
     std::unique_ptr<LanguageCaptions> FCaptions;
+    std::unique_ptr<PageSwitch> FPageSwitch;
+    std::unique_ptr<CurveViews> FCurves;
+    std::unique_ptr<ChannelEditor> FEditor;
+    std::unique_ptr<UnitImageView> FUnitImage;
+    std::unique_ptr<TransferCurves> FDynamics;
+    // The page, curve, editor and image roles work on the window's state.
+    friend class PageSwitch;
+    friend class CurveViews;
+    friend class ChannelEditor;
+    friend class UnitImageView;
+    friend class TransferCurves;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;

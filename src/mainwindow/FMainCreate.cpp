@@ -1,5 +1,6 @@
 // Start-up of the main window, its message dispatch and its close.
 #include "mainwindow/FMain.h"
+#include "mainwindow/CurveViews.h"
 
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
@@ -157,7 +158,7 @@ void TfmMain::ArrangePanels()
 
 void TfmMain::RefreshGainOverview()
 {
-    // The overview plots are drawn once the curve views are part of the window.
+    FCurves->RefreshGainOverview();
 }
 
 void TfmMain::ApplyLanguage()
@@ -189,9 +190,9 @@ void TfmMain::ClearOutputMatrix()
     // The matrix page's own handlers clear the grid; nothing to do before them.
 }
 
-void TfmMain::ShowChannelPeq(int /*channel*/)
+void TfmMain::ShowChannelPeq(int channel)
 {
-    // The EQ editors' handlers reset the bands; nothing to do before them.
+    FCurves->ShowChannelPeq(channel);
 }
 
 bool TfmMain::Dispatch(const TLinkMessage& message)

@@ -1,6 +1,7 @@
 #include "mainwindow/MainPages.h"
 
 #include "mainwindow/FMain.h"
+#include "mainwindow/PageSwitch.h"
 #include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
 
@@ -69,15 +70,7 @@ QString MainPages::ParamPanelName(int page)
 
 void MainPages::rzbMenuInAClick(QObject* sender)
 {
-    const int page = PageOf(sender);
-    auto* param = m_hub.Find<QWidget>(ParamPanelName(page));
-    auto* graph = m_hub.Find<QWidget>(GraphPanelName(page));
-    for (QWidget* panel : {param, graph}) {
-        if (panel == nullptr)
-            continue;
-        panel->show();
-        panel->raise();
-    }
+    m_hub.PageNav().rzbMenuInAClick(sender);
 }
 
 void MainPages::ConnectPageButtons()

@@ -18,8 +18,7 @@ public:
     static QString GraphPanelName(int page);
     static QString ParamPanelName(int page);
 
-    // Click of any page button: its page's parameter panel and graph panel
-    // come to the front, in that order.
+    // Click of any page button: the page switch.
     void rzbMenuInAClick(QObject* sender);
     // Connects every page button found in the registry to the handler.
     void ConnectPageButtons();

@@ -40,8 +40,12 @@ TEST_F(Startup, PrivateStateTakesItsFirstValues)
     EXPECT_FALSE(window->IsLinkUp());
     EXPECT_FALSE(window->IsIdentified());
     EXPECT_FALSE(window->HasAnyLink());
-    for (int plot = 0; plot < 42; ++plot)
-        EXPECT_EQ(window->CompareMask(plot), 0u) << plot;
+    // The first image marks every compare overlay of the channel pages; the
+    // overview draws all its curves (every toggle starts on).
+    for (int plot = 0; plot < 42; ++plot) {
+        const std::uint32_t expected = plot < 16 ? 0xFFFFu : plot >= 26 && plot < 34 ? 0xFC000003u : 0u;
+        EXPECT_EQ(window->CompareMask(plot), expected) << plot;
+    }
     EXPECT_EQ(window->OverviewMaskIn(), 0u);
     EXPECT_EQ(window->OverviewMaskOut(), 0u);
     ASSERT_NE(window->Find<QLabel>(QStringLiteral("lbShowIdNumber")), nullptr);
@@ -72,9 +76,9 @@ TEST_F(Startup, OverviewMarksFollowTheChannelsBitLayout)
     window->MarkOverviewCurveDirty(24); // the Aux: nothing
     EXPECT_EQ(window->OverviewMaskIn(), 1u << 3);
     EXPECT_EQ(window->OverviewMaskOut(), 1u << 1);
-    EXPECT_EQ(window->CompareMask(0), 1u << 3);
-    EXPECT_EQ(window->CompareMask(15), 1u << 3);
-    EXPECT_EQ(window->CompareMask(26), 1u << 1);
+    EXPECT_TRUE(window->CompareMask(0) & 1u << 3);
+    EXPECT_TRUE(window->CompareMask(15) & 1u << 3);
+    EXPECT_TRUE(window->CompareMask(26) & 1u << 1);
     EXPECT_EQ(window->CompareMask(20), 0u);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/Lunitcontrol.h"
+#include "model/UnitImage.h"
+
+#include <bit>
+
+// The master of a channel's link group: the lowest channel of the group that
+// the model's setters write, so that what is shown, drawn and edited agree.
+// A channel that no group holds (or one without link words) is its own master.
+inline int LinkMaster(const LUnitControl& unit, int channel)
+{
+    int first = 0;
+    if (ch::IsInput(channel))
+        first = ch::kInputFirst;
+    else if (ch::IsOutput(channel))
+        first = ch::kOutputFirst;
+    else
+        return channel;
+    const std::uint16_t mask = unit.GetLinkMask(channel);
+    if (!(mask >> (channel - first) & 1u))
+        return channel;
+    return first + std::countr_zero(unsigned(mask));
+}

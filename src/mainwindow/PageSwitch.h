@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+class BmpButton;
+class QObject;
+class QTimer;
+class TfmMain;
+
+// Switching pages through the 32 page buttons, the jumps from the block
+// diagram's labels, and the scrolling strips (menu strip, Gain and Gate
+// strips, the diagram's up and down).
+class PageSwitch
+{
+public:
+    explicit PageSwitch(TfmMain& hub);
+
+    void rzbMenuInAClick(QObject* sender);
+
+    // Label jumps of the block diagram.
+    void lbMatrixHpLpInAClick(QObject* sender);
+    void lbMatrixGateInAClick(QObject* sender);
+    void lbMatrixCompOutAClick(QObject* sender);
+    void lbMatrixDelayInAClick(QObject* sender);
+    void lbMatrixCompAuxClick(QObject* sender);
+    void lbMatrixGainEffClick(QObject* sender);
+    void lbMatrixGainInQClick(QObject* sender);
+    void lbMatrixXoverOutIClick(QObject* sender);
+    void lbMatrixCompOutIClick(QObject* sender);
+    void lbMatrixDelayOutIClick(QObject* sender);
+
+    // Strips
+    void rzbMenuLeftClick(QObject* sender);
+    void rzbMenuLeftMouseDown(QObject* sender);
+    void rzbMenuLeftMouseUp();
+    void tmSliderTimer();
+    void rzbGainSelInClick(QObject* sender);
+    void rzbGainLeftClick(QObject* sender);
+    void rzbGateSelAHClick(QObject* sender);
+    void rzbMatrixUpClick();
+    void rzbMatrixDownClick();
+
+    int MenuStripStop() const { return m_menuStripStop; }
+    int GainInStripPos() const { return m_gainInStripPos; }
+    int GateStripPos() const { return m_gateStripPos; }
+    QTimer* SliderTimer() const { return tmSlider; }
+
+    // Connects the page buttons, labels and strip buttons found in the registry.
+    void ConnectControls();
+
+private:
+    // Clicks a page's button from code and sets it down.
+    void Jump(const QString& button);
+
+    TfmMain& m_hub;
+    QTimer* tmSlider = nullptr;
+    BmpButton* FRepeatButton = nullptr;
+    int m_menuStripStop = 0;
+    int m_gainInStripPos = 0;
+    int m_gateStripPos = 0;
+};

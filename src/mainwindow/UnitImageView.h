@@ -1,0 +1,34 @@
+#pragma once
+
+class TfmMain;
+
+// Writes the whole parameter image into the window's controls: every page,
+// the curves and the overview, ending on the Gain page. Sends nothing.
+class UnitImageView
+{
+public:
+    explicit UnitImageView(TfmMain& hub) : m_hub(hub) {}
+
+    void ShowUnitImage();
+
+private:
+    void ShowPresetBox();
+    void MarkAllCurves();
+    void ShowInput(int n);
+    void ShowDanteInput(int n);
+    void ShowAux();
+    void ShowEff();
+    void ShowEffectPage();
+    void ShowOutput(int n);
+    void ShowDanteOutput(int n);
+    void ShowMatrixColumn(int n);
+    void ShowDynamicsStrip(int n);
+    void ShowDelayRow(int n);
+    void ShowBackupStrip(int n, bool input);
+    void ShowDelayUnit();
+    void ShowWorkingStatus();
+    void ShowBypassMark(int channel, bool bypassed);
+    void RefreshAllCurves();
+
+    TfmMain& m_hub;
+};
