@@ -14,6 +14,8 @@
 #include "mainwindow/MainConstants.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/meters/MainMeters.h"
+#include "mainwindow/meters/MetersHost.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
@@ -78,6 +80,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     connect(tmLockPrompt, &QTimer::timeout, this, [this] { Guarded([this] { tmLockPromptTimer(); }); });
     connect(tmInLevelDet, &QTimer::timeout, this, [this] { Guarded([this] { tmInLevelDetTimer(); }); });
     CreateControls();
+    CreateMeters();
 
     FormCreate();
 
@@ -222,13 +225,6 @@ void TfmMain::ShowUnitImage()
     // The controls of the parameter image come with the main window's pages.
 }
 
-// The level-meter poll: output levels, then input levels, in turn.
-void TfmMain::tmInLevelDetTimer()
-{
-    FPollOutputLevels = !FPollOutputLevels;
-    SendCmd(CM_MCS_CMD(GetUnitId(), FPollOutputLevels ? mcs::MCS_GET_OUT_LEVELS : mcs::MCS_GET_IN_LEVELS), false);
-}
-
 void TfmMain::MarkOverviewCurveDirty(int channel)
 {
     // Bit (channel AND 31): outputs 26-33 use bits 26-31, 0 and 1.
@@ -242,11 +238,6 @@ void TfmMain::MarkOverviewCurveDirty(int channel)
             FCompareMask[std::size_t(page)] |= bit;
         FOverviewMaskOut |= bit;
     }
-}
-
-void TfmMain::ResetMeters()
-{
-    // The level displays come with the main window's pages.
 }
 
 void TfmMain::HidDataClick()

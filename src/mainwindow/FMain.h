@@ -52,6 +52,8 @@ class PresetTransfer;
 class PresetTransferHost;
 class MainPages;
 class MainUsb;
+class MainMeters;
+class MetersHost;
 class LanguageCaptions;
 class WindowLayout;
 namespace curve {
@@ -110,6 +112,7 @@ class TfmMain : public QMainWindow,
     // work on the hub's.
     friend class MainUsb;
     friend class MainPages;
+    friend class TMainMetersHost;
 
 public:
     explicit TfmMain(QWidget* parent = nullptr, TMainOptions options = {});
@@ -147,6 +150,7 @@ public:
     // Roles
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
+    MainMeters& Meters() { return *FMeters; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
 
@@ -257,8 +261,6 @@ public:
 
     // Fields read and written by the link and the dialogs
     UpdatingControls FUpdatingControls;
-    bool FDanteRefreshPending = false;
-    int FMipsFlashCount = 0;
 
     // Controls the link's handlers still hold; they come from the registry.
     QLabel* lbStatus = nullptr;
@@ -347,7 +349,7 @@ private:
     void tmComScanTimer();
     void tmLockPromptTimer();
     void tmInLevelDetTimer();
-    bool FPollOutputLevels = false; // the last level poll asked for the output levels
+    void CreateMeters();
 
     // USB: the unit's device in use and its index
     std::shared_ptr<HidDevice> FHidDevice;
@@ -373,6 +375,8 @@ private:
     QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
+    std::unique_ptr<MetersHost> FMetersHost;
+    std::unique_ptr<MainMeters> FMeters;
     std::unique_ptr<WindowLayout> FLayout;
     std::unique_ptr<LanguageCaptions> FCaptions;
 

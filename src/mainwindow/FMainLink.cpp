@@ -2,6 +2,8 @@
 // identity check, lock-status step and going offline.
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/meters/LevelReplies.h"
+#include "mainwindow/meters/MainMeters.h"
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FLockPassWord.h"
@@ -36,6 +38,10 @@ int MinimumPayload(std::uint8_t code)
     case MCS_PASS_SUBMIT: return 2;
     case MCS_GET_PRESET_NUMBER:
     case MCS_CODEC_REG: return 1;
+    case MCS_GET_IN_LEVELS: return int(meters::kInputLevelsBytes);
+    case MCS_GET_OUT_LEVELS: return int(meters::kOutputLevelsBytes);
+    case MCS_GATE_LEVELS: return int(meters::kGateLevelsBytes);
+    case MCS_DSP_READ: return int(meters::kDspReadBytes);
     default: return 0;
     }
 }
@@ -131,9 +137,9 @@ void TfmMain::WMLinkReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/
             FForms.fmLockPassWord->SetUnlockResult(payload[1]);
         break;
     default:
-        // The acknowledgements of setters find no pending step; the meters
-        // add their replies here.
-        RouteTransferReply(code, reply.GetId(), payload, answeredCommand);
+        // The acknowledgements of setters find no pending step.
+        if (!FMeters->OnReply(code, payload))
+            RouteTransferReply(code, reply.GetId(), payload, answeredCommand);
         break;
     }
 }
@@ -276,9 +282,7 @@ void TfmMain::GoOffline()
     setEnabled(true);
     tmInLevelDet->stop();
     ResetMeters();
-    FDanteRefreshPending = true;
-    StopMipsFlash();
-    FMipsFlashCount = 0;
+    FMeters->GoOffline();
 }
 
 // The link may be the one whose reply is being handled, so it is closed now
