@@ -3,10 +3,15 @@
 #include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
+#include "mainwindow/MainLink.h"
 #include "mainwindow/MainPages.h"
+#include "mainwindow/MainScan.h"
+#include "mainwindow/MainSetup.h"
+#include "mainwindow/MainTraffic.h"
 #include "mainwindow/MainUsb.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
+#include "link/NetFrames.h"
 #include "mainwindow/LinkPort.h"
 #include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
@@ -112,6 +117,8 @@ class TfmMain : public QMainWindow,
     // work on the hub's.
     friend class MainUsb;
     friend class MainPages;
+    friend class MainLink;
+    friend class MainScan;
     friend class TMainMetersHost;
 
 public:
@@ -150,6 +157,9 @@ public:
     // Roles
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
+    MainLink& Link() { return *FLink; }
+    MainScan& Scan() { return *FScan; }
+    MainSetup& Setup() { return *FSetup; }
     MainMeters& Meters() { return *FMeters; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
@@ -201,16 +211,16 @@ public:
     void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand) override;
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
     void WMLinkError(int code, std::uint8_t unitId = 0) override;
-    void GoOffline();
+    void GoOffline() { FLink->GoOffline(); }
 
     // Scan attempts (the scan dialog starts them)
-    void ConnectUsb();
-    void ConnectNet();
-    void ConnectCom();
-    bool HasUnitIp() const;
-    void SetComPortName(const QString& name, const QString& path = QString());
+    void ConnectUsb() { FScan->ConnectUsb(); }
+    void ConnectNet() { FScan->ConnectNet(); }
+    void ConnectCom() { FScan->ConnectCom(); }
+    bool HasUnitIp() const { return FScan->HasUnitIp(); }
+    void SetComPortName(const QString& name, const QString& path = QString()) { FScan->SetComPortName(name, path); }
     QString ComPortName() const { return FComPortName; }
-    QList<SerialPortEntry> ListSerialPorts() const;
+    QList<SerialPortEntry> ListSerialPorts() const { return FScan->ListSerialPorts(); }
 
     // USB: the HID controller (a component of the form)
     THidController* HidCtl = nullptr;
@@ -248,9 +258,9 @@ public:
     void ResetMeters();
 
     // Handlers
-    void rzbMenuLinkClick();
-    void NetworkSetupClick();
-    void SettingIDClick();
+    void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
+    void NetworkSetupClick() { FSetup->NetworkSetupClick(); }
+    void SettingIDClick() { FSetup->SettingIDClick(); }
     void sbIpScanClick();
     void rzcIpAddressChange();
     void HidDataClick();
@@ -329,25 +339,15 @@ private:
     void ConnectMenuCommands();
     void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
-                            int answeredCommand = kNoAnsweredCommand);
+                            int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
 
-    // Replies
-    void OnHandshakeReply();
-    void OnIdentityReply(const ByteVector& payload);
-    void OnLockStatusReply(const ByteVector& payload);
 
     // Links
     TLinkPort* OpenLink() const;
-    std::unique_ptr<TLinkPort> MakeLink(TLinkPort::Kind kind, const QString& portPath);
     std::unique_ptr<TLinkPort> MakeSystemLink(TLinkPort::Kind kind, const QString& portPath);
     void DropLink(std::unique_ptr<TLinkPort>& link);
-    bool OpenAttemptLink(std::unique_ptr<TLinkPort>& link, TLinkPort::Kind kind, const QString& portPath);
-    void SendHandshake(int timeoutMs);
     void tmStartConnectTimer();
-    void tmDisconnectTimer();
-    void tmComScanTimer();
-    void tmLockPromptTimer();
     void tmInLevelDetTimer();
     void CreateMeters();
 
@@ -365,7 +365,7 @@ private:
 public:
     // A traffic line; the traffic window lists it while it is visible and a
     // link of the line's kind exists ("UDP R" lines always).
-    void AddTrafficLine(const QString& line) override;
+    void AddTrafficLine(const QString& line) override { FTraffic->AddTrafficLine(line); }
 
 private:
 
@@ -375,6 +375,10 @@ private:
     QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
+    std::unique_ptr<MainLink> FLink;
+    std::unique_ptr<MainScan> FScan;
+    std::unique_ptr<MainSetup> FSetup;
+    std::unique_ptr<MainTraffic> FTraffic;
     std::unique_ptr<MetersHost> FMetersHost;
     std::unique_ptr<MainMeters> FMeters;
     std::unique_ptr<WindowLayout> FLayout;
@@ -418,7 +422,7 @@ private:
     QString FLocalAddress;
     QString FBroadcastAddress;
     QString FClientAddress;
-    ByteVector FLastNetFrame;
+    NetFrameReader FNetFrames; // TCP reads joined into frames
     std::vector<ByteVector> FPendingTcp;
 };
 

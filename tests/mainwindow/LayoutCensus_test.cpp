@@ -1,5 +1,6 @@
 #include "mainwindow/layout/ControlFactory.h"
 #include "mainwindow/layout/LayoutBuilder.h"
+#include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ControlRegistry.h"
 #include "platform/widgets/TrackBar.h"
 
@@ -121,6 +122,13 @@ TEST_F(LayoutCensus, PageButtonsCarryTheirPageNumbers)
     const QObjectList& order = strip->children();
     EXPECT_LT(order.indexOf(Find(QStringLiteral("rzbMenuDante"))), order.indexOf(Find(QStringLiteral("rzbMenuDelay"))));
     EXPECT_LT(order.indexOf(Find(QStringLiteral("rzbMenuDante"))), order.indexOf(Find(QStringLiteral("rzbMenuMatrix"))));
+    // The Gain page is the one shown at start.
+    auto* gain = registry_->Find<BmpButton>(QStringLiteral("rzbMenuGain"));
+    EXPECT_TRUE(gain->Down());
+    EXPECT_EQ(gain->CaptionColor(), 0x00FF00u);
+    EXPECT_FALSE(registry_->Find<BmpButton>(QStringLiteral("rzbMenuInA"))->Down());
+    EXPECT_EQ(gain->GroupIndex(), 1);
+    EXPECT_EQ(registry_->Find<BmpButton>(QStringLiteral("rzbMenuOutH"))->GroupIndex(), 1);
     ExpectFamily(QStringLiteral("rzbMenuLeft"), "", K::BmpButton, 0);
     ExpectFamily(QStringLiteral("rzbMenuRight"), "", K::BmpButton, 1);
 }
@@ -438,7 +446,8 @@ TEST_F(LayoutCensus, GateCompAndDelayPages)
 }
 
 // Nothing a user can see sticks out of its panel; only the sliding strips
-// (page buttons, Gain and Gate strips) are wider than the panel that clips them.
+// (page buttons, Gain, Gate and matrix strips) are wider than the panel that
+// clips them.
 TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
 {
     const QStringList sliding = {"plMenuSel", "plGainSliderInput", "plGateSliderInput", "rzgFftMatrixSlider",
@@ -453,7 +462,7 @@ TEST_F(LayoutCensus, ControlsStayInsideTheirPanels)
             continue;
         if (sliding.contains(widget->objectName()) || sliding.contains(parent->objectName()))
             continue;
-        if (parent->objectName() == QLatin1String("rzgParamDante") || outside.contains(widget->objectName()))
+        if (outside.contains(widget->objectName()))
             continue;
         EXPECT_TRUE(parent->rect().contains(widget->geometry()))
             << it.key().toStdString() << " in " << parent->objectName().toStdString();

@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,29 @@ TEST(WindowLayout, BelowTheDesignSizeTheWindowScrollsAndNothingMoves)
     EXPECT_EQ(WindowLayout::ContentSize(QSize(1300, 700)), QSize(1300, 728));
     w.layout.FormResize(QSize(1200, 800));
     EXPECT_FALSE(w.layout.AutoScroll());
+}
+
+TEST(WindowLayout, TheScrollAreaScrollsOnlyBelowTheDesignSize)
+{
+    Window w;
+    QScrollArea area;
+    QWidget* content = w.root.release();
+    area.setWidget(content);
+    area.resize(1000, 700);
+    w.layout.AttachScrollArea(&area);
+    area.show();
+
+    w.layout.FormResize(area.size());
+    EXPECT_EQ(content->size(), QSize(1125, 728));
+    EXPECT_EQ(area.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_GT(area.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w.extraHeight, 0);
+
+    area.resize(1300, 800);
+    w.layout.FormResize(area.size());
+    EXPECT_EQ(content->size(), QSize(1300, 800));
+    EXPECT_EQ(area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w.Height("rzgMain"), 72 + 629);
 }
 
 TEST(WindowLayout, DelayFaderAtMaxStopsTheSpeakerShortOfTheLineEnd)

@@ -218,6 +218,8 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
         button->SetGroupIndex(look.group);
         button->SetAllowAllUp(look.allowAllUp);
         button->SetDown(look.down);
+        if (look.color)
+            button->SetCaptionColor(look.color);
         break;
     }
     case ControlKind::PowerButton: {

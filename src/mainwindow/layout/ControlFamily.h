@@ -11,7 +11,7 @@
 // compare panels of the input pages:
 //   {.base = "rzgFftShowChIn", .members = {.letters = kIn16},
 //    .kind = ControlKind::Panel, .parent = "rzgFftIn%1",
-//    .tag = {.first = 0, .step = 1}, .geometry = {400, 258, 640, 22}}
+//    .tag = {.first = 0, .step = 1}, .geometry = {400, 1, 380, 20}}
 
 // The kinds of control a family may hold.
 enum class ControlKind {
@@ -79,7 +79,7 @@ enum class TextStyle {
     Title,     // bold 10 pt, page and strip titles
     Small,     // 7 pt, meter scales
     Value,     // value boxes and value labels
-    Dark,      // black text, on light controls
+    Dark,      // the delay rows' green track on the dark plot area
 };
 
 // Properties the layout sets once. In texts, "%1" stands for the member's
@@ -101,7 +101,7 @@ struct ControlLook {
     bool disabled = false;          // Enabled false
     const char* items = nullptr;    // combo boxes: items separated by '|'
     TextStyle style = TextStyle::Normal;
-    unsigned color = 0;             // panels, shapes, level bars: TColor 0x00BBGGRR (0: kind's default)
+    unsigned color = 0;             // panels: face; bitmap buttons: caption; TColor 0x00BBGGRR (0: kind's default)
     // Images: a picture the window draws itself ("speaker"); null: none.
     const char* picture = nullptr;
     // Instead of caption, a text per member (i, j), UTF-8.

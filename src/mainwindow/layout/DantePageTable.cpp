@@ -49,11 +49,11 @@ const ControlFamily kTable[] = {
      .tag = {.first = 1}, .geometry = {1020, 13, 50, 18}, .look = {.caption = ">"}},
 
     // Parameter region: the sub-page panels, InGain in front, and the selector.
-    {.base = "rzgDanteOutGain", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 274}},
-    {.base = "rzgDanteXover", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 274}},
-    {.base = "rzgDanteDelay", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 990, 274}},
-    {.base = "rzgDanteInGain", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 274}},
-    {.base = "rzgDanteFunSel", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {1000, 6, 72, 273}},
+    {.base = "rzgDanteOutGain", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 276}},
+    {.base = "rzgDanteXover", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 276}},
+    {.base = "rzgDanteDelay", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 990, 276}},
+    {.base = "rzgDanteInGain", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {4, 6, 992, 276}},
+    {.base = "rzgDanteFunSel", .kind = K::Panel, .parent = "rzgParamDante", .geometry = {1004, 6, 72, 273}},
     {.base = "lbCompSelect", .kind = K::Label, .parent = "rzgDanteFunSel",
      .geometry = {4, 14, 64, 18}, .look = {.caption = "Select", .style = TextStyle::Title}},
     // One group: InGain down at start.

@@ -100,14 +100,14 @@ const ControlFamily kComp[] = {
           kOutputTags),
     {.base = "pbLimitCompOut", .members = {.letters = kOut8}, .kind = K::LevelBar, .parent = "plLevelCompOut%1",
      .tag = kOutputTags, .geometry = {5, 31, 12, 22}, .look = {.max = 1}},
-    COMP_STRIPS(kOut8, "rzgParamComp", kOutputTags, 4, 128, 10, "11ms", "Out%n"),
+    COMP_STRIPS(kOut8, "rzgParamComp", kOutputTags, 26, 128, 10, "11ms", "Out%n"),
 };
 
 // The Dante page's compressor sub-page. Its two panels come first: the Dante
 // page table builds the other sub-pages and the selector around them.
 const ControlFamily kDanteComp[] = {
     {.base = "rzgFftDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgFftDante", .tag = {},
-     .geometry = {0, 0, kGraphWidth, kGraphHeight - 2}},
+     .geometry = {0, 0, kGraphWidth, 282}},
     {.base = "rzgDanteComp", .members = {}, .kind = K::Panel, .parent = "rzgParamDante", .tag = {},
      .geometry = {4, 6, 990, kParamHeight - 6}},
     {.base = "lbDanteCompName", .members = {}, .kind = K::Label, .parent = "rzgFftDanteComp", .tag = {},

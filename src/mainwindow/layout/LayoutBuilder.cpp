@@ -1,8 +1,8 @@
 #include "mainwindow/layout/LayoutBuilder.h"
-#include "mainwindow/layout/PageDetails.h"
 
 #include "mainwindow/layout/ControlFactory.h"
 #include "mainwindow/layout/MainLayoutTables.h"
+#include "mainwindow/layout/PageDetails.h"
 #include "platform/widgets/ControlRegistry.h"
 
 #include <QWidget>

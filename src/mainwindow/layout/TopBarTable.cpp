@@ -23,9 +23,9 @@ const ControlFamily kTable[] = {
      .geometry = {3, 0, 2174, 40}},
     {.base = "rzbMenuDante", .members = {}, .kind = K::BmpButton, .parent = "plMenuSel", .tag = {.first = 47},
      .geometry = {274, 0, 74, 40}, .look = {.caption = "Dante", .group = 1}},
-    // The Gain page is shown at start.
+    // The Gain page is shown at start: its button down, its caption lime.
     {.base = "rzbMenuGain", .members = {}, .kind = K::BmpButton, .parent = "plMenuSel", .tag = {.first = 42},
-     .geometry = {-12, 0, 74, 40}, .look = {.caption = "Gain", .group = 1, .down = true}},
+     .geometry = {-12, 0, 74, 40}, .look = {.caption = "Gain", .group = 1, .down = true, .color = 0x00FF00}},
     {.base = "rzbMenu", .members = {.words = kFunctionPages}, .kind = K::BmpButton, .parent = "plMenuSel",
      .tag = {.of = [](int i, int) { return kFunctionTags[i]; }},
      .geometry = {.of = [](int i, int) { return QRect(kFunctionLefts[i], 0, 74, 40); }},

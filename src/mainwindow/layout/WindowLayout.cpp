@@ -6,6 +6,7 @@
 
 #include <QAbstractSlider>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace {
@@ -30,6 +31,13 @@ QSize WindowLayout::ContentSize(QSize windowSize)
 void WindowLayout::FormResize(QSize size)
 {
     autoScroll_ = size.width() < kDesignWidth || size.height() < kDesignHeight;
+    if (scrollArea_) {
+        const Qt::ScrollBarPolicy policy = autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        scrollArea_->setHorizontalScrollBarPolicy(policy);
+        scrollArea_->setVerticalScrollBarPolicy(policy);
+        if (QWidget* content = scrollArea_->widget())
+            content->resize(ContentSize(size));
+    }
     const int d = danteEnabled_ ? 1 : 0;
     if (size.height() >= kDesignHeight) {
         extraHeight_ = size.height() - kDesignHeight;

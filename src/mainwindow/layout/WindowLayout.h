@@ -5,6 +5,7 @@
 #include <functional>
 
 class ControlRegistry;
+class QScrollArea;
 
 // Lays the main window out for its size and for the unit's Dante card. The
 // layout is computed, not scaled: above the design size 1125 x 728 named
@@ -29,6 +30,9 @@ public:
     bool AutoScroll() const { return autoScroll_; }
     // The size the window's content takes: never below the design size.
     static QSize ContentSize(QSize windowSize);
+    // The scroll area that holds the window's content: each resize gives the
+    // content its size and shows the scroll bars only below the design size.
+    void AttachScrollArea(QScrollArea* area) { scrollArea_ = area; }
 
     // Places the page buttons and the Matrix page for FDanteEnabled, then
     // shows the Gain page.
@@ -51,4 +55,5 @@ private:
     int& extraHeight_;
     const int& danteEnabled_;
     bool autoScroll_ = false;
+    QScrollArea* scrollArea_ = nullptr;
 };
