@@ -198,7 +198,7 @@ public:
     void SetLinkRetryLimit(int count);
     void SuspendLinkKeepAlive(bool suspend);
     std::uint8_t GetUnitId() const override { return static_cast<std::uint8_t>(FUnitId); }
-    void SetUnitId(int id);
+    void SetUnitId(int id) override;
     bool IsLinkUp() const { return FLinkUp; }
     bool IsIdentified() const { return FIdentified; }
     bool IsHandshaking() const { return FHandshaking; }
@@ -211,16 +211,21 @@ public:
     void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand) override;
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
     void WMLinkError(int code, std::uint8_t unitId = 0) override;
-    void GoOffline() { FLink->GoOffline(); }
+    void GoOffline() override { FLink->GoOffline(); }
 
     // Scan attempts (the scan dialog starts them)
-    void ConnectUsb() { FScan->ConnectUsb(); }
-    void ConnectNet() { FScan->ConnectNet(); }
-    void ConnectCom() { FScan->ConnectCom(); }
-    bool HasUnitIp() const { return FScan->HasUnitIp(); }
-    void SetComPortName(const QString& name, const QString& path = QString()) { FScan->SetComPortName(name, path); }
+    void ConnectUsb() override { FScan->ConnectUsb(); }
+    void ConnectNet() override { FScan->ConnectNet(); }
+    void ConnectCom() override { FScan->ConnectCom(); }
+    bool HasUnitIp() const override { return FScan->HasUnitIp(); }
+    bool HasHidDevice() const override { return FUsb->HasHidDevice(); }
+    void RefreshCandidates() override;
+    void EnableLinkControls() override;
+    void CloseProgress() override;
+    void ShowInformation(const QString& text) override;
+    void SetComPortName(const QString& name, const QString& path) override { FScan->SetComPortName(name, path); }
     QString ComPortName() const { return FComPortName; }
-    QList<SerialPortEntry> ListSerialPorts() const { return FScan->ListSerialPorts(); }
+    QList<SerialPortEntry> ListSerialPorts() const override { return FScan->ListSerialPorts(); }
 
     // USB: the HID controller (a component of the form)
     THidController* HidCtl = nullptr;
@@ -228,13 +233,13 @@ public:
     // Network
     void GetLocalHostAddress();
     void SendDiscovery();
-    void SetUnitIp(const std::array<std::uint8_t, 4>& address);
-    std::array<std::uint8_t, 4> GetUnitIp() const { return FUnitIp; }
-    QString UnitIpDotted() const;
+    void SetUnitIp(const std::array<std::uint8_t, 4>& address) override;
+    std::array<std::uint8_t, 4> GetUnitIp() const override { return FUnitIp; }
+    QString UnitIpDotted() const override;
     // Writes one frame of the network link; GUI thread, in the order written.
     void NetWrite(const ByteVector& frame);
-    void ActivateClientSocket();
-    void SetClientAddress(const QString& dotted);
+    void ActivateClientSocket() override;
+    void SetClientAddress(const QString& dotted) override;
     QString LocalAddress() const { return FLocalAddress; }
     QString BroadcastAddress() const { return FBroadcastAddress; }
     QTcpSocket* ClientSocket = nullptr;
@@ -259,7 +264,7 @@ public:
 
     // Handlers
     void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
-    void NetworkSetupClick() { FSetup->NetworkSetupClick(); }
+    void NetworkSetupClick() override { FSetup->NetworkSetupClick(); }
     void SettingIDClick() { FSetup->SettingIDClick(); }
     void sbIpScanClick();
     void rzcIpAddressChange();
