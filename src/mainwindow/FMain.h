@@ -4,6 +4,7 @@
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
 #include "mainwindow/MainLink.h"
+#include "mainwindow/MainNetwork.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainScan.h"
 #include "mainwindow/MainSetup.h"
@@ -118,6 +119,7 @@ class TfmMain : public QMainWindow,
     friend class MainUsb;
     friend class MainPages;
     friend class MainLink;
+    friend class MainNetwork;
     friend class MainScan;
     friend class TMainMetersHost;
 
@@ -158,6 +160,7 @@ public:
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
     MainLink& Link() { return *FLink; }
+    MainNetwork& Network() { return *FNetwork; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
     MainMeters& Meters() { return *FMeters; }
@@ -266,8 +269,6 @@ public:
     void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
     void NetworkSetupClick() override { FSetup->NetworkSetupClick(); }
     void SettingIDClick() { FSetup->SettingIDClick(); }
-    void sbIpScanClick();
-    void rzcIpAddressChange();
     void HidDataClick();
     void MemoShowClick();
     void AboutClick();
@@ -277,22 +278,6 @@ public:
     // Fields read and written by the link and the dialogs
     UpdatingControls FUpdatingControls;
 
-    // Controls the link's handlers still hold; they come from the registry.
-    QLabel* lbStatus = nullptr;
-    BmpButton* rzbMenuLink = nullptr;
-    MenuItem* Connect = nullptr;
-    MenuItem* Connected = nullptr;
-    MenuItem* NetworkSetup = nullptr;
-    MenuItem* SettingID = nullptr;
-    QLabel* lbShowIp = nullptr;
-    QLabel* lbShowIdNumber = nullptr;
-    QWidget* rzgIpSelect = nullptr;
-    QComboBox* rzcIpAddress = nullptr;
-    QLabel* lbIp = nullptr;
-    BmpButton* sbIpScan = nullptr;
-    QLabel* lbDspMips = nullptr;
-    QLabel* lbPstNum = nullptr;
-    QLabel* lbPstName = nullptr;
 
     // Timers
     QTimer* tmStartConnect = nullptr;
@@ -338,7 +323,6 @@ private:
     void ShowQuitDialog();
     void RegisterControl(QObject* control);
     void CreateControls();
-    void CreateNetwork();
     void CreateTransfer();
     void CreatePresetDialogs();
     void ConnectMenuCommands();
@@ -362,10 +346,6 @@ private:
 
     // Network
     void ReAim();
-    void AddressArrived(const QString& dotted);
-    void IdUDPServerUDPRead();
-    void ClientSocketRead();
-    void ShowUnitIpInDialog();
 
 public:
     // A traffic line; the traffic window lists it while it is visible and a
@@ -381,6 +361,7 @@ private:
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<MainLink> FLink;
+    std::unique_ptr<MainNetwork> FNetwork;
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;
     std::unique_ptr<MainTraffic> FTraffic;
