@@ -69,6 +69,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FPages = std::make_unique<MainPages>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
+    FFiles = std::make_unique<MainFiles>(*this);
     FNetwork = std::make_unique<MainNetwork>(*this);
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
@@ -179,28 +180,28 @@ void TfmMain::CreateControls()
 
 void TfmMain::ConnectMenuCommands()
 {
-    auto on = [this](const char* name, void (TfmMain::*handler)()) {
+    auto on = [this](const char* name, std::function<void()> handler) {
         if (auto* item = Find<MenuItem>(QLatin1String(name)))
-            item->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
+            item->OnClick = [handler](QObject*) { Guarded(handler); };
     };
-    on("Open", &TfmMain::OpenClick);
-    on("Save", &TfmMain::SaveClick);
-    on("Upload", &TfmMain::UploadClick);
-    on("Download", &TfmMain::DownloadClick);
-    on("LockSetup", &TfmMain::LockSetupClick);
-    on("Exit", &TfmMain::ExitClick);
-    on("Connected", &TfmMain::ConnectedClick);
-    on("NetworkSetup", &TfmMain::NetworkSetupClick);
-    on("SettingID", &TfmMain::SettingIDClick);
-    on("HidData", &TfmMain::HidDataClick);
-    on("MemoShow", &TfmMain::MemoShowClick);
-    on("About", &TfmMain::AboutClick);
-    auto button = [this](const char* name, void (TfmMain::*handler)()) {
+    on("Open", [this] { FFiles->OpenClick(); });
+    on("Save", [this] { FFiles->SaveClick(); });
+    on("Upload", [this] { FFiles->UploadClick(); });
+    on("Download", [this] { FFiles->DownloadClick(); });
+    on("LockSetup", [this] { FFiles->LockSetupClick(); });
+    on("Exit", [this] { ExitClick(); });
+    on("Connected", [this] { ConnectedClick(); });
+    on("NetworkSetup", [this] { FSetup->NetworkSetupClick(); });
+    on("SettingID", [this] { FSetup->SettingIDClick(); });
+    on("HidData", [this] { HidDataClick(); });
+    on("MemoShow", [this] { MemoShowClick(); });
+    on("About", [this] { AboutClick(); });
+    auto button = [this](const char* name, std::function<void()> handler) {
         if (auto* b = Find<BmpButton>(QLatin1String(name)))
-            b->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
+            b->OnClick = [handler](QObject*) { Guarded(handler); };
     };
-    button("bStore", &TfmMain::StorePresetClick);
-    button("bRecall", &TfmMain::RecallPresetClick);
+    button("bStore", [this] { FFiles->StorePresetClick(); });
+    button("bRecall", [this] { FFiles->RecallPresetClick(); });
 }
 
 void TfmMain::ExitClick()
@@ -245,20 +246,22 @@ void TfmMain::MarkOverviewCurveDirty(int channel)
 
 void TfmMain::HidDataClick()
 {
-    if (fmHidData == nullptr)
+    TfmHidData* traffic = FForms.fmHidData;
+    if (traffic == nullptr)
         return;
-    fmHidData->show();
-    fmHidData->move(geometry().center() - fmHidData->rect().center());
-    fmHidData->raise();
+    traffic->show();
+    traffic->move(geometry().center() - traffic->rect().center());
+    traffic->raise();
 }
 
 void TfmMain::MemoShowClick()
 {
-    if (fmMemo != nullptr)
-        fmMemo->show();
+    if (FForms.fmMemo != nullptr)
+        FForms.fmMemo->show();
 }
 
 void TfmMain::AboutClick()
 {
-    modal::ShowModal(fmAbout);
+    if (FForms.fmAbout != nullptr)
+        modal::ShowModal(FForms.fmAbout);
 }

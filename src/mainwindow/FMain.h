@@ -3,6 +3,7 @@
 #include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
+#include "mainwindow/MainFiles.h"
 #include "mainwindow/MainLink.h"
 #include "mainwindow/MainNetwork.h"
 #include "mainwindow/MainPages.h"
@@ -119,6 +120,7 @@ class TfmMain : public QMainWindow,
     friend class MainUsb;
     friend class MainPages;
     friend class MainLink;
+    friend class MainFiles;
     friend class MainNetwork;
     friend class MainScan;
     friend class TMainMetersHost;
@@ -160,6 +162,7 @@ public:
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
     MainLink& Link() { return *FLink; }
+    MainFiles& Files() { return *FFiles; }
     MainNetwork& Network() { return *FNetwork; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
@@ -294,13 +297,6 @@ public:
 
     // File menu
     QTimer* tmUpload = nullptr;
-    void OpenClick();
-    void SaveClick();
-    void UploadClick();
-    void DownloadClick();
-    void StorePresetClick();
-    void RecallPresetClick();
-    void LockSetupClick();
     // Names the unit reported for the preset lists.
     PresetNameSink& PresetNames();
     const TMainOptions& MainOptions() const { return FOptions; }
@@ -326,7 +322,6 @@ private:
     void CreateTransfer();
     void CreatePresetDialogs();
     void ConnectMenuCommands();
-    void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
                             int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
@@ -361,6 +356,7 @@ private:
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<MainLink> FLink;
+    std::unique_ptr<MainFiles> FFiles;
     std::unique_ptr<MainNetwork> FNetwork;
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;

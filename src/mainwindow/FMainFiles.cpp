@@ -1,5 +1,4 @@
-// The File menu (preset and unit files), the preset lists and the lock
-// set-up, as the main window opens them.
+// The preset lists the hub serves: their names and what they ask of it.
 #include "mainwindow/FMain.h"
 
 #include "dialogs/FLockSetup.h"
@@ -8,6 +7,7 @@
 #include "model/PresetFiles.h"
 #include "model/PresetTransfer.h"
 #include "platform/widgets/FileDialogSeam.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ void TfmMain::CreatePresetDialogs()
     tmUpload->setObjectName(QStringLiteral("tmUpload"));
     tmUpload->setInterval(uploadMs);
     tmUpload->setSingleShot(true);
-    connect(tmUpload, &QTimer::timeout, this, &TfmMain::tmUploadTimer);
+    connect(tmUpload, &QTimer::timeout, this, [this] { Guarded([this] { FFiles->tmUploadTimer(); }); });
 }
 
 PresetNameSink& TfmMain::PresetNames()
@@ -51,68 +51,4 @@ void TfmMain::StorePreset(int slotIndex, const QByteArray& name14)
 void TfmMain::RecallPreset(int presetNumber)
 {
     FTransfer->RecallPreset(presetNumber);
-}
-
-void TfmMain::StorePresetClick()
-{
-    modal::ShowModal(FForms.fmStorePreset);
-}
-
-void TfmMain::RecallPresetClick()
-{
-    modal::ShowModal(FForms.fmRecallPreset);
-}
-
-void TfmMain::LockSetupClick()
-{
-    modal::ShowModal(FForms.fmLockSetup);
-}
-
-void TfmMain::OpenClick()
-{
-    const QString path = filedialog::Open(this, QLatin1String(kPresetFilter));
-    if (path.isEmpty())
-        return;
-    UpdatingGuard filling(FUpdatingControls);
-    FTransfer->OpenPresetFile(path);
-    // The response plots are redrawn with the main window's pages.
-}
-
-void TfmMain::SaveClick()
-{
-    const QString path = filedialog::Save(this, QLatin1String(kPresetFilter));
-    if (path.isEmpty())
-        return;
-    FTransfer->SavePresetFile(presetfile::FormFileName(path, QStringLiteral("prs")));
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-}
-
-void TfmMain::UploadClick()
-{
-    FTransfer->UploadUnitFile();
-}
-
-void TfmMain::DownloadClick()
-{
-    if (!FTransfer->RequireLink())
-        return;
-    const QString path = filedialog::Open(this, QLatin1String(kUnitFilter));
-    if (path.isEmpty())
-        return;
-    FTransfer->DownloadUnitFile(path);
-}
-
-// The upload has read every stored slot: the file is written now.
-void TfmMain::tmUploadTimer()
-{
-    tmUpload->stop();
-    const QString path = filedialog::Save(this, QLatin1String(kUnitFilter));
-    if (!path.isEmpty())
-        FTransfer->SaveUnitFile(presetfile::FormFileName(path, QStringLiteral("unt")));
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    // The meters start again a moment later, without holding the window.
-    QTimer::singleShot(tmUpload->interval(), this, [this] {
-        if (IsLinkUp())
-            tmInLevelDet->start();
-    });
 }

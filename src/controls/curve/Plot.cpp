@@ -56,11 +56,12 @@ double FoldPhaseSum(double s)
 Plot::Plot(ResponseGraph* graph)
     : FGraph(graph)
 {
-    for (auto& band : FBands) {
-        band = std::make_unique<LResponseBand>();
-        // A high shelf of 0 dB: flat.
-        band->SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
-    }
+    // Every slot starts as a high shelf of 0 dB (flat): computed once and
+    // copied, as the window makes dozens of plots at start.
+    LResponseBand flat;
+    flat.SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
+    for (auto& band : FBands)
+        band = std::make_unique<LResponseBand>(flat);
 }
 
 Plot::~Plot() = default;
