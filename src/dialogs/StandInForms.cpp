@@ -1,5 +1,7 @@
 #include "dialogs/StandInForms.h"
 
+#include "controls/LevelSegments.h"
+
 namespace {
 QString Numbered(const char* stem, int input)
 {
@@ -175,14 +177,16 @@ void TfmAec::ShowAecParams(const std::array<std::uint8_t, 6>& bytes)
 
 void TfmAec::ShowAecLevels(int micIn, int vcsIn, int aecOut, int spkOut)
 {
+    // The bars light by the 9-segment rule, some with the level shifted.
+    const auto bar = [](int level) { return LevelToSegments(level, MeterThresholds, 9); };
     Show(QStringLiteral("lbMic0Level"), DbText(micIn));
-    Show(QStringLiteral("pbAecLevelInput"), micIn - 6);
-    Show(QStringLiteral("lbLineInLevel"), DbText(vcsIn));
-    Show(QStringLiteral("pbAecLevelVcsIn"), vcsIn - 6);
-    Show(QStringLiteral("lbLineOutLevel"), DbText(aecOut));
-    Show(QStringLiteral("pbAecLevelVcsOut"), aecOut + 6);
+    Show(QStringLiteral("pbAecLevelInput"), bar(micIn - 6));
     Show(QStringLiteral("lbSpkOutLevel"), DbText(spkOut));
-    Show(QStringLiteral("pbAecLevelOutput"), spkOut);
+    Show(QStringLiteral("pbAecLevelOutput"), bar(spkOut));
+    Show(QStringLiteral("lbLineInLevel"), DbText(vcsIn));
+    Show(QStringLiteral("pbAecLevelVcsIn"), bar(vcsIn - 6));
+    Show(QStringLiteral("lbLineOutLevel"), DbText(aecOut));
+    Show(QStringLiteral("pbAecLevelVcsOut"), bar(aecOut + 6));
 }
 
 void TfmAec::ClearAecBars()

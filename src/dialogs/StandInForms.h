@@ -230,7 +230,8 @@ public:
     explicit TfmAec(DialogTextHost& host, QWidget* parent = nullptr);
     // The six AEC bytes: the four gains and the level button b4 (0-4).
     void ShowAecParams(const std::array<std::uint8_t, 6>& bytes);
-    // The four levels of the input-level reply: Mic In, VCS In, AEC Out, Spk Out.
+    // The four levels of the input-level reply: Mic In, VCS In, AEC Out, Spk Out;
+    // the labels show them, the bars their segments.
     void ShowAecLevels(int micIn, int vcsIn, int aecOut, int spkOut);
     // The four bars to 0 (going offline).
     void ClearAecBars();

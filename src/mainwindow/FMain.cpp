@@ -20,6 +20,8 @@
 #include "mainwindow/TransferCurves.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/meters/MainMeters.h"
+#include "mainwindow/meters/MetersHost.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
@@ -97,6 +99,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     connect(tmLockPrompt, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmLockPromptTimer(); }); });
     connect(tmInLevelDet, &QTimer::timeout, this, [this] { Guarded([this] { tmInLevelDetTimer(); }); });
     CreateControls();
+    CreateMeters();
 
     FormCreate();
 
@@ -244,13 +247,6 @@ int TfmMain::MasterOf(int channel) const
     return FUnitControl ? LinkMaster(*FUnitControl, channel) : channel;
 }
 
-// The level-meter poll: output levels, then input levels, in turn.
-void TfmMain::tmInLevelDetTimer()
-{
-    FPollOutputLevels = !FPollOutputLevels;
-    SendCmd(CM_MCS_CMD(GetUnitId(), FPollOutputLevels ? mcs::MCS_GET_OUT_LEVELS : mcs::MCS_GET_IN_LEVELS), false);
-}
-
 void TfmMain::MarkOverviewCurveDirty(int channel)
 {
     // Bit (channel AND 31): outputs 26-33 use bits 26-31, 0 and 1.
@@ -264,11 +260,6 @@ void TfmMain::MarkOverviewCurveDirty(int channel)
             FCompareMask[std::size_t(page)] |= bit;
         FOverviewMaskOut |= bit;
     }
-}
-
-void TfmMain::ResetMeters()
-{
-    // The level displays come with the main window's pages.
 }
 
 void TfmMain::HidDataClick()

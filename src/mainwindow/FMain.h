@@ -64,6 +64,8 @@ class ChannelEditor;
 class UnitImageView;
 class TransferCurves;
 class MainUsb;
+class MainMeters;
+class MetersHost;
 class LanguageCaptions;
 class WindowLayout;
 namespace curve {
@@ -126,6 +128,7 @@ class TfmMain : public QMainWindow,
     friend class MainFiles;
     friend class MainNetwork;
     friend class MainScan;
+    friend class TMainMetersHost;
 
 public:
     explicit TfmMain(QWidget* parent = nullptr, TMainOptions options = {});
@@ -168,6 +171,7 @@ public:
     MainNetwork& Network() { return *FNetwork; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
+    MainMeters& Meters() { return *FMeters; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
     PageSwitch& PageNav() { return *FPageSwitch; }
@@ -287,8 +291,6 @@ public:
 
     // Fields read and written by the link and the dialogs
     UpdatingControls FUpdatingControls;
-    bool FDanteRefreshPending = false;
-    int FMipsFlashCount = 0;
 
 
     // Timers
@@ -342,7 +344,7 @@ private:
     void DropLink(std::unique_ptr<TLinkPort>& link);
     void tmStartConnectTimer();
     void tmInLevelDetTimer();
-    bool FPollOutputLevels = false; // the last level poll asked for the output levels
+    void CreateMeters();
 
     // USB: the unit's device in use and its index
     std::shared_ptr<HidDevice> FHidDevice;
@@ -370,6 +372,8 @@ private:
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;
     std::unique_ptr<MainTraffic> FTraffic;
+    std::unique_ptr<MetersHost> FMetersHost;
+    std::unique_ptr<MainMeters> FMeters;
     std::unique_ptr<WindowLayout> FLayout;
     std::unique_ptr<LanguageCaptions> FCaptions;
     std::unique_ptr<PageSwitch> FPageSwitch;

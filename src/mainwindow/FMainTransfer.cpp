@@ -118,18 +118,6 @@ void TfmMain::CreateTransfer()
     });
 }
 
-void TfmMain::StopMipsFlash()
-{
-    tmMipsFlash->stop();
-    auto* lbDspMips = Find<QLabel>(QStringLiteral("lbDspMips"));
-    if (lbDspMips == nullptr)
-        return;
-    QFont font = lbDspMips->font();
-    font.setPointSize(10);
-    lbDspMips->setFont(font);
-    lbDspMips->setStyleSheet(QStringLiteral("color: white;"));
-}
-
 void TfmMain::TakeUnitIp(const std::array<std::uint8_t, 4>& address)
 {
     FUnitIp = address;

@@ -3,6 +3,8 @@
 #include "mainwindow/MainLink.h"
 
 #include "mainwindow/FMain.h"
+#include "mainwindow/meters/LevelReplies.h"
+#include "mainwindow/meters/MainMeters.h"
 #include "dialogs/FInformation.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetWorkScan.h"
@@ -36,6 +38,10 @@ int MinimumPayload(std::uint8_t code)
     case MCS_PASS_SUBMIT: return 2;
     case MCS_GET_PRESET_NUMBER:
     case MCS_CODEC_REG: return 1;
+    case MCS_GET_IN_LEVELS: return int(meters::kInputLevelsBytes);
+    case MCS_GET_OUT_LEVELS: return int(meters::kOutputLevelsBytes);
+    case MCS_GATE_LEVELS: return int(meters::kGateLevelsBytes);
+    case MCS_DSP_READ: return int(meters::kDspReadBytes);
     default: return 0;
     }
 }
@@ -102,9 +108,9 @@ void MainLink::OnReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/, i
         }
         break;
     default:
-        // The acknowledgements of setters find no pending step; the meters
-        // add their replies here.
-        m_hub.RouteTransferReply(code, reply.GetId(), payload, answeredCommand);
+        // The acknowledgements of setters find no pending step.
+        if (!m_hub.FMeters->OnReply(code, payload))
+            m_hub.RouteTransferReply(code, reply.GetId(), payload, answeredCommand);
         break;
     }
 }
@@ -242,9 +248,7 @@ void MainLink::GoOffline()
     m_hub.setEnabled(true);
     m_hub.tmInLevelDet->stop();
     m_hub.ResetMeters();
-    m_hub.FDanteRefreshPending = true;
-    m_hub.StopMipsFlash();
-    m_hub.FMipsFlashCount = 0;
+    m_hub.FMeters->GoOffline();
 }
 
 void MainLink::tmDisconnectTimer()

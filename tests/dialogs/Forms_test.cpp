@@ -140,7 +140,9 @@ TEST(StandInForms, KeepWhatTheMainWindowHandsThem)
 
     f.fmAec->ShowAecLevels(-3, 0, -60, 12);
     EXPECT_EQ(f.fmAec->Shown("lbMic0Level"), QStringLiteral("  -3 dB"));
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelVcsOut"), -54);
+    EXPECT_EQ(f.fmAec->Shown("pbAecLevelVcsOut"), 1); // -54 dB: one segment
+    EXPECT_EQ(f.fmAec->Shown("pbAecLevelInput"), 7);  // -9 dB
+    EXPECT_EQ(f.fmAec->Shown("pbAecLevelOutput"), 9);
     f.fmAec->ShowReadData(0xBEEF);
     EXPECT_EQ(f.fmAec->Shown("lbReadData"), QStringLiteral("beef"));
 

@@ -9,6 +9,8 @@
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FNetworkSetup.h"
 #include "model/Lunitcontrol.h"
+#include "controls/LProgressBar.h"
+#include "platform/widgets/Label.h"
 #include "platform/Clock.h"
 #include "support/SimUnit.h"
 
@@ -103,6 +105,43 @@ TEST_F(OnlineTest, OverLoopbackTcp)
     EXPECT_EQ(sim.RequestCount(0x27), 61);
     EXPECT_EQ(sim.RequestCount(0xB0), 0) << "the address is asked over USB only";
     EXPECT_FALSE(fmProcess->isVisible());
+}
+
+TEST_F(OnlineTest, MetersFollowTheUnitsLevelsOverTcp)
+{
+    // A unit without its Dante card, In3 at -45 dB, Out2 at -4 dB, 45.3% load.
+    SimUnit::State state = sim.GetState();
+    state.inputLevels[2] = static_cast<std::uint8_t>(-45);
+    state.outputLevels[1] = static_cast<std::uint8_t>(-4);
+    state.outputLevels[26] = 0x20;
+    state.outputLevels[28] = 4521 & 0xFF;
+    state.outputLevels[29] = 4521 >> 8;
+    sim.SetState(state);
+    TMainOptions options = RealLinks();
+    ListenOnTheNetwork(options);
+    Start(std::move(options));
+    AimAtTheUnit();
+    window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
+    ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
+    WaitForLoadingChain();
+
+    auto position = [&](const char* bar) { return window->Find<LProgressBar>(QLatin1String(bar))->Position(); };
+    auto* dsp = window->Find<Label>(QStringLiteral("lbDspMips"));
+    ASSERT_TRUE(waitUntil([&] { return position("pbLevelBackupInC") == 2 && position("pbLevelBackupOutB") == 7; }, 3000));
+    EXPECT_EQ(position("pbLevelGateInC"), 2);
+    EXPECT_EQ(position("pbLevelBackupInA"), 0);
+    EXPECT_EQ(dsp->text(), QStringLiteral("DSP:45.3%"));
+    EXPECT_EQ(window->DanteEnabled(), 0) << "the first connection of the run learns the card is missing";
+
+    // The unit's levels move: the meters follow on the next polls.
+    state.inputLevels[2] = static_cast<std::uint8_t>(-128);
+    state.inputLevels[0] = 0;
+    state.outputLevels[1] = static_cast<std::uint8_t>(-128);
+    sim.SetState(state);
+    ASSERT_TRUE(waitUntil([&] { return position("pbLevelBackupInA") == 9 && position("pbLevelBackupOutB") == 0; }, 3000));
+    EXPECT_EQ(position("pbLevelBackupInC"), 0);
+    EXPECT_GE(sim.RequestCount(0x42), 1);
+    EXPECT_GE(sim.RequestCount(0x43), 2);
 }
 
 TEST_F(OnlineTest, OverAPtySerialPort)

@@ -309,9 +309,15 @@ void SimUnit::AnswerAsTolven88(const std::string& identity, std::uint8_t lockFla
     SetHandler(0x13, [text](const LCmd&) { return std::vector<SimReply>{{0x13, text}}; });
     AnswerTheLoadingChain();
     AnswerPresetsAndFiles();
-    // Level meters: nothing to show.
-    SetHandler(0x42, [](const LCmd&) { return std::vector<SimReply>{{0x42, ByteVector(40, 0x00)}}; });
-    SetHandler(0x43, [](const LCmd&) { return std::vector<SimReply>{{0x43, ByteVector(30, 0x00)}}; });
+    // Level meters: whatever the state holds.
+    SetHandler(0x42, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x42, m_state.inputLevels}};
+    });
+    SetHandler(0x43, [this](const LCmd&) {
+        std::lock_guard lock(m_stateMutex);
+        return std::vector<SimReply>{{0x43, m_state.outputLevels}};
+    });
     // Discovery: any answer puts the unit into the editor's address list.
     SetHandler(0x16, [](const LCmd&) { return std::vector<SimReply>{{0x16, {}}}; });
     SetHandler(0xB8, [](const LCmd&) { return std::vector<SimReply>{{0x01, {}}}; });
@@ -513,6 +519,25 @@ void SimUnit::AnswerPresetsAndFiles()
                                     0x55, 0x56, 0x57, 0x5A, 0x5B, 0x5C, 0x5D, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x68})
         SetHandler(code, [](const LCmd&) { return Ack(); });
     SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
+}
+
+ByteVector SimUnit::IdleInputLevels()
+{
+    ByteVector levels(40, 0x80);
+    for (std::size_t i = 17; i < 24; ++i)
+        levels[i] = i < 19 ? 0xFF : 0x80; // no camera input flagged
+    levels[23] = 0;
+    return levels;
+}
+
+ByteVector SimUnit::IdleOutputLevels()
+{
+    ByteVector levels(32, 0x80);
+    levels[25] = levels[26] = levels[27] = 0;
+    const std::uint32_t freeMips = 8266;
+    for (std::size_t i = 0; i < 4; ++i)
+        levels[28 + i] = static_cast<std::uint8_t>(freeMips >> (8 * i));
+    return levels;
 }
 
 SimUnit::State SimUnit::GetState() const

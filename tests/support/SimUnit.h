@@ -69,7 +69,14 @@ public:
         std::string password;  // empty: any password opens the lock
         int restarts = 0;      // MCU resets taken
         int factoryResets = 0;
+        // What it answers the level polls with: 0x42 (40 bytes) and 0x43 (32
+        // bytes). Out of the box every level is silent (-128 dB), no limiter
+        // works, the Dante card is there and the DSP is idle.
+        ByteVector inputLevels = IdleInputLevels();
+        ByteVector outputLevels = IdleOutputLevels();
     };
+    static ByteVector IdleInputLevels();
+    static ByteVector IdleOutputLevels();
     State GetState() const;
     void SetState(const State& state);
     // A recognisable image and device information (seeded), two stored slots
