@@ -21,6 +21,7 @@
 #include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ModalSeam.h"
+#include "mainwindow/matrix/MatrixPage.h"
 #include "mainwindow/LanguageCaptions.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/layout/LayoutBuilder.h"
@@ -168,6 +169,10 @@ void TfmMain::CreateControls()
     rzcIpAddress->installEventFilter(this);
     connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { Guarded([this] { rzcIpAddressChange(); }); });
     FPages->ConnectPageButtons();
+    FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
+        FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
+        [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
+    FMatrix->Connect();
     ConnectMenuCommands();
 }
 
@@ -215,6 +220,11 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::RefreshMatrixButtons(int column)
+{
+    FMatrix->RefreshMatrixButtons(column);
 }
 
 void TfmMain::ShowUnitImage()

@@ -52,6 +52,7 @@ class PresetTransfer;
 class PresetTransferHost;
 class MainPages;
 class MainUsb;
+class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
 namespace curve {
@@ -147,6 +148,7 @@ public:
     // Roles
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
+    MatrixPage& Matrix() { return *FMatrix; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
 
@@ -241,6 +243,8 @@ public:
 
     // Services of other parts that these handlers reach
     void ShowUnitImage();
+    // One matrix column's buttons and cells from the image (column 0-15).
+    void RefreshMatrixButtons(int column);
     void ResetMeters();
 
     // Handlers
@@ -373,6 +377,7 @@ private:
     QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
+    std::unique_ptr<MatrixPage> FMatrix;
     std::unique_ptr<WindowLayout> FLayout;
     std::unique_ptr<LanguageCaptions> FCaptions;
 
