@@ -105,9 +105,5 @@ void LComm::Sent(const std::uint8_t* bytes, int length)
 bool LCommProc::DeliverReply(const ByteVector& frame)
 {
     PostTrafficLine(Owner(), "COM R ", frame.data(), int(frame.size()));
-    const std::uint32_t roundTrip = RoundTripMs();
-    if (PortBaud() == kBaud && !HandToOwner(frame, roundTrip, AnsweredCommand()))
-        return false;
-    SendNextQueued();
-    return true;
+    return HandOverReply(frame, RoundTripMs(), PortBaud() == kBaud);
 }

@@ -14,8 +14,18 @@ constexpr int WM_LINK_FRAME = 0x550;       // LinkOwner::WMLinkFrame
 constexpr int WM_LINK_ERROR = 0x551;       // LinkOwner::WMLinkError
 constexpr int WM_LINK_RS232_FRAME = 0x552; // not delivered: the owner ignores it
 
-// The answered request of a reply that arrived while no frame was in flight.
+// The answered request of a reply that arrived while no frame was in flight:
+// it answers nothing.
 constexpr int kNoAnsweredCommand = -1;
+// The answered request of a reply handed over without it (WMLinkFrame): not
+// known, so taken as the answer the handler waits for.
+constexpr int kAnsweredUnknown = -2;
+
+// Whether a reply delivered with answeredCommand answers a request of this code.
+constexpr bool AnswersRequest(int answeredCommand, std::uint8_t requestCode)
+{
+    return answeredCommand == kAnsweredUnknown || answeredCommand == requestCode;
+}
 
 // Error codes of WM_LINK_ERROR.
 constexpr int kLinkErrorNoReply = 0;      // unit ID: byte 3 of the unanswered frame
@@ -43,7 +53,8 @@ public:
     // How the links deliver WM_LINK_FRAME: the same call, with the command
     // code of the request the reply answers (the frame in flight when it
     // arrived), or kNoAnsweredCommand. An acknowledgement carries no code of
-    // its own, so only this tells whose it is. By default it calls WMLinkFrame.
+    // its own, and a unit may answer one request twice, so only this tells
+    // whose it is. By default it calls WMLinkFrame.
     virtual void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand);
 
     // WM_LINK_ERROR (posted, GUI thread): a link error code above and its unit

@@ -146,10 +146,20 @@ std::uint32_t LinkProc<Base>::RoundTripMs()
 }
 
 template <class Base>
-int LinkProc<Base>::AnsweredCommand()
+int LinkProc<Base>::TakeAnswer(const ByteVector& reply, bool& endsWait)
 {
     std::lock_guard lock(this->m_lock);
-    return m_busy ? this->PendingCommandLocked() : kNoAnsweredCommand;
+    endsWait = m_busy;
+    if (!m_busy)
+        return kNoAnsweredCommand;
+    const int code = this->PendingCommandLocked();
+    if (code == kNoAnsweredCommand)
+        return kNoAnsweredCommand;
+    if (!this->PendingAnsweredByLocked(reply)) {
+        endsWait = false;
+        return kNoAnsweredCommand;
+    }
+    return code;
 }
 
 template <class Base>
@@ -163,12 +173,21 @@ bool LinkProc<Base>::HandToOwner(const ByteVector& frame, std::uint32_t roundTri
 }
 
 template <class Base>
+bool LinkProc<Base>::HandOverReply(const ByteVector& frame, std::uint32_t roundTripMs, bool handOver)
+{
+    bool endsWait = false;
+    const int answered = TakeAnswer(frame, endsWait);
+    if (handOver && !HandToOwner(frame, roundTripMs, answered))
+        return false;
+    if (endsWait)
+        SendNextQueued();
+    return true;
+}
+
+template <class Base>
 bool LinkProc<Base>::DeliverReply(const ByteVector& frame)
 {
-    if (!HandToOwner(frame, RoundTripMs(), AnsweredCommand()))
-        return false;
-    SendNextQueued();
-    return true;
+    return HandOverReply(frame, RoundTripMs());
 }
 
 template <class Base>

@@ -76,10 +76,13 @@ protected:
     virtual int KeepAliveTimeout() const { return kKeepAliveTimeoutMs; }
 
     std::uint32_t RoundTripMs();
-    // The code of the request a reply arriving now answers: the frame in
-    // flight, or kNoAnsweredCommand when none is.
-    int AnsweredCommand();
-    bool HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand);
+    // Hands one reply to the owner (unless handOver is false) with the code of
+    // the request it answers: the frame in flight, when the reply may be its
+    // answer (IsAnswerTo), else kNoAnsweredCommand. Only such an answer ends
+    // the wait and sends the next queued frame; a late or doubled answer to an
+    // earlier request leaves the frame in flight waiting for its own, under
+    // the time-out and resends. False when the link is stopping.
+    bool HandOverReply(const ByteVector& frame, std::uint32_t roundTripMs, bool handOver = true);
     void SendNextQueued();
 
 private:
@@ -90,6 +93,11 @@ private:
     };
 
     static ByteVector DefaultKey(const ByteVector& frame);
+    // The code of the request a reply arriving now answers, or
+    // kNoAnsweredCommand; endsWait: it ends the wait of the frame in flight
+    // (also any reply once that frame was given up after the retries).
+    int TakeAnswer(const ByteVector& reply, bool& endsWait);
+    bool HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand);
 
     // Under m_lock:
     FrameAssembler m_assembler;

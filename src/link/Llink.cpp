@@ -1,6 +1,7 @@
 #include "link/Llink.h"
 
 #include "link/LinkOwner.h"
+#include "link/ReplyMatch.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -155,6 +156,11 @@ int LLink::PendingCommandLocked() const
     if (m_transmitLength <= kCodeAt || m_transmit[0] != 0x10 || m_transmit[1] != 0x02)
         return kNoAnsweredCommand;
     return m_transmit[kCodeAt];
+}
+
+bool LLink::PendingAnsweredByLocked(const ByteVector& reply) const
+{
+    return IsAnswerTo(m_transmit.data(), m_transmitLength, reply.data(), int(reply.size()));
 }
 
 void LLink::HandReceived()

@@ -100,6 +100,9 @@ protected:
     // the retry limit). Resends write the same buffer, so their answers map
     // to the same code.
     int PendingCommandLocked() const;
+    // m_lock held: whether a received frame may answer the frame in the
+    // transmit buffer (see IsAnswerTo).
+    bool PendingAnsweredByLocked(const ByteVector& reply) const;
     void HandReceived();
 
     SyncHandover& Handover() { return m_handover; }

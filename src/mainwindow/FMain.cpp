@@ -65,6 +65,9 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     setObjectName(QStringLiteral("fmMain"));
     FPages = std::make_unique<MainPages>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
+    FScan = std::make_unique<MainScan>(*this);
+    FSetup = std::make_unique<MainSetup>(*this);
+    FTraffic = std::make_unique<MainTraffic>(*this);
 
     // The layout: timers (disabled) and controls.
     tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);

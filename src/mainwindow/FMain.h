@@ -4,9 +4,13 @@
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
 #include "mainwindow/MainPages.h"
+#include "mainwindow/MainScan.h"
+#include "mainwindow/MainSetup.h"
+#include "mainwindow/MainTraffic.h"
 #include "mainwindow/MainUsb.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
+#include "link/NetFrames.h"
 #include "mainwindow/LinkPort.h"
 #include "model/UnitControlHost.h"
 #include "platform/SerialPortList.h"
@@ -111,6 +115,7 @@ class TfmMain : public QMainWindow,
     // work on the hub's.
     friend class MainUsb;
     friend class MainPages;
+    friend class MainScan;
 
 public:
     explicit TfmMain(QWidget* parent = nullptr, TMainOptions options = {});
@@ -149,6 +154,8 @@ public:
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
     MatrixPage& Matrix() { return *FMatrix; }
+    MainScan& Scan() { return *FScan; }
+    MainSetup& Setup() { return *FSetup; }
     WindowLayout& Layout() { return *FLayout; }
     LanguageCaptions& Captions() { return *FCaptions; }
 
@@ -202,13 +209,13 @@ public:
     void GoOffline();
 
     // Scan attempts (the scan dialog starts them)
-    void ConnectUsb();
-    void ConnectNet();
-    void ConnectCom();
-    bool HasUnitIp() const;
-    void SetComPortName(const QString& name, const QString& path = QString());
+    void ConnectUsb() { FScan->ConnectUsb(); }
+    void ConnectNet() { FScan->ConnectNet(); }
+    void ConnectCom() { FScan->ConnectCom(); }
+    bool HasUnitIp() const { return FScan->HasUnitIp(); }
+    void SetComPortName(const QString& name, const QString& path = QString()) { FScan->SetComPortName(name, path); }
     QString ComPortName() const { return FComPortName; }
-    QList<SerialPortEntry> ListSerialPorts() const;
+    QList<SerialPortEntry> ListSerialPorts() const { return FScan->ListSerialPorts(); }
 
     // USB: the HID controller (a component of the form)
     THidController* HidCtl = nullptr;
@@ -249,8 +256,8 @@ public:
 
     // Handlers
     void rzbMenuLinkClick();
-    void NetworkSetupClick();
-    void SettingIDClick();
+    void NetworkSetupClick() { FSetup->NetworkSetupClick(); }
+    void SettingIDClick() { FSetup->SettingIDClick(); }
     void sbIpScanClick();
     void rzcIpAddressChange();
     void HidDataClick();
@@ -331,7 +338,7 @@ private:
     void ConnectMenuCommands();
     void tmUploadTimer();
     bool RouteTransferReply(std::uint8_t code, std::uint8_t sender, const ByteVector& payload,
-                            int answeredCommand = kNoAnsweredCommand);
+                            int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
 
     // Replies
@@ -341,11 +348,8 @@ private:
 
     // Links
     TLinkPort* OpenLink() const;
-    std::unique_ptr<TLinkPort> MakeLink(TLinkPort::Kind kind, const QString& portPath);
     std::unique_ptr<TLinkPort> MakeSystemLink(TLinkPort::Kind kind, const QString& portPath);
     void DropLink(std::unique_ptr<TLinkPort>& link);
-    bool OpenAttemptLink(std::unique_ptr<TLinkPort>& link, TLinkPort::Kind kind, const QString& portPath);
-    void SendHandshake(int timeoutMs);
     void tmStartConnectTimer();
     void tmDisconnectTimer();
     void tmComScanTimer();
@@ -367,7 +371,7 @@ private:
 public:
     // A traffic line; the traffic window lists it while it is visible and a
     // link of the line's kind exists ("UDP R" lines always).
-    void AddTrafficLine(const QString& line) override;
+    void AddTrafficLine(const QString& line) override { FTraffic->AddTrafficLine(line); }
 
 private:
 
@@ -378,6 +382,9 @@ private:
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<MatrixPage> FMatrix;
+    std::unique_ptr<MainScan> FScan;
+    std::unique_ptr<MainSetup> FSetup;
+    std::unique_ptr<MainTraffic> FTraffic;
     std::unique_ptr<WindowLayout> FLayout;
     std::unique_ptr<LanguageCaptions> FCaptions;
 
@@ -419,7 +426,7 @@ private:
     QString FLocalAddress;
     QString FBroadcastAddress;
     QString FClientAddress;
-    ByteVector FLastNetFrame;
+    NetFrameReader FNetFrames; // TCP reads joined into frames
     std::vector<ByteVector> FPendingTcp;
 };
 

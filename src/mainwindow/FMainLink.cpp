@@ -90,7 +90,7 @@ void TfmMain::SetUnitId(int id)
 
 void TfmMain::WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs)
 {
-    WMLinkReply(frame, roundTripMs, kNoAnsweredCommand);
+    WMLinkReply(frame, roundTripMs, kAnsweredUnknown);
 }
 
 void TfmMain::WMLinkReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/, int answeredCommand)
@@ -114,21 +114,29 @@ void TfmMain::WMLinkReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/
         return;
     }
 
+    // A step goes on only on the answer to its own request: a unit that
+    // answers twice must not run it twice.
     switch (code) {
     case MCS_CONNECT:
-        OnHandshakeReply();
+        if (AnswersRequest(answeredCommand, MCS_CONNECT))
+            OnHandshakeReply();
         break;
     case MCS_GET_IDENTITY:
+        if (!AnswersRequest(answeredCommand, MCS_GET_IDENTITY))
+            break;
         if (fmNetwork != nullptr)
             fmNetwork->ReportConnectResult(1);
         OnIdentityReply(payload);
         break;
     case MCS_GET_LOCK_STATUS:
-        OnLockStatusReply(payload);
+        if (AnswersRequest(answeredCommand, MCS_GET_LOCK_STATUS))
+            OnLockStatusReply(payload);
         break;
     case MCS_PASS_SUBMIT:
-        if (payload[0] == 0)
+        if (payload[0] == 0 && AnswersRequest(answeredCommand, MCS_PASS_SUBMIT)) {
+            FTransfer->OnUnlockResult(payload[1]);
             FForms.fmLockPassWord->SetUnlockResult(payload[1]);
+        }
         break;
     default:
         // The acknowledgements of setters find no pending step; the meters
@@ -169,8 +177,12 @@ void TfmMain::OnIdentityReply(const ByteVector& payload)
             fmNetwork->hide();
         fmInformation->lbMessage->setText(GetLanguageText(QLatin1String(errorKey)));
         FLinkUp = false;
-        modal::ShowModal(fmInformation);
-        tmDisconnect->start();
+        // A reply handler opens no modal window: the link's worker waits for
+        // it, and the disconnect must reach the unit while the box is up.
+        QTimer::singleShot(0, this, [this] {
+            modal::ShowModal(fmInformation);
+            tmDisconnect->start();
+        });
         return;
     }
 
@@ -252,6 +264,7 @@ void TfmMain::GoOffline()
         if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
             ClientSocket->abort();
         FPendingTcp.clear();
+        FNetFrames.ResetStream();
     }
     // No step left pending by the lost link may continue on a new one.
     FTransfer->Reset();

@@ -40,11 +40,6 @@ QString SenderText(const QHostAddress& sender)
     const quint32 host = sender.toIPv4Address(&ok);
     return ok ? QHostAddress(host).toString() : QString();
 }
-
-int FrameLengthOf(const ByteVector& bytes)
-{
-    return FrameLength(bytes.data(), static_cast<int>(bytes.size()));
-}
 } // namespace
 
 void TfmMain::CreateNetwork()
@@ -64,7 +59,10 @@ void TfmMain::CreateNetwork()
             fmNetwork->lblScan->setText(QStringLiteral("Connecting IP:") + ClientSocket->peerAddress().toString());
     });
     connect(ClientSocket, &QIODevice::readyRead, this, &TfmMain::ClientSocketRead);
-    connect(ClientSocket, &QAbstractSocket::disconnected, this, [this] { FPendingTcp.clear(); });
+    connect(ClientSocket, &QAbstractSocket::disconnected, this, [this] {
+        FPendingTcp.clear();
+        FNetFrames.ResetStream();
+    });
     // Socket errors are swallowed; the link's reply time-out decides.
     connect(ClientSocket, &QAbstractSocket::errorOccurred, this, [](QAbstractSocket::SocketError) {});
 
@@ -105,6 +103,7 @@ void TfmMain::ActivateClientSocket()
     if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
         return;
     FPendingTcp.clear();
+    FNetFrames.ResetStream();
     ClientSocket->connectToHost(FClientAddress, FOptions.net.tcpPort);
 }
 
@@ -210,37 +209,36 @@ void TfmMain::IdUDPServerUDPRead()
         const QByteArray data = datagram.data();
         if (data.size() > kMaxRead)
             continue;
-        const ByteVector bytes(data.begin(), data.end());
-        const int frameLength = FrameLengthOf(bytes);
-        const int shown = frameLength > 0 ? qMin(frameLength, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
-        AddTrafficLine(TrafficLine("UDP R ", bytes.data(), shown));
-        // Only the unit this link talks to may answer on it.
-        if (FNetLink && frameLength == static_cast<int>(bytes.size()) && sender == UnitIpDotted())
-            FNetLink->Receive(bytes.data(), static_cast<int>(bytes.size()));
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+        const int size = static_cast<int>(data.size());
+        // A datagram may carry more than one frame.
+        const std::vector<ByteVector> frames = NetFrameReader::SplitDatagram(bytes, size);
+        if (frames.empty())
+            AddTrafficLine(TrafficLine("UDP R ", bytes, size));
+        for (const ByteVector& frame : frames) {
+            AddTrafficLine(TrafficLine("UDP R ", frame.data(), static_cast<int>(frame.size())));
+            // Only the unit this link talks to may answer on it.
+            if (FNetLink && sender == UnitIpDotted())
+                FNetLink->Receive(frame.data(), static_cast<int>(frame.size()));
+        }
     }
 }
 
 void TfmMain::ClientSocketRead()
 {
-    // Each read of at most 100 bytes must hold exactly one whole frame.
+    // TCP is a stream: a reply may be cut across reads, and one read may hold
+    // several. Frames are joined across reads; a missing answer is left to
+    // the link's time-out and resends.
     while (ClientSocket->bytesAvailable() > 0) {
         const QByteArray data = ClientSocket->read(kMaxRead);
         if (data.isEmpty())
             break;
-        const ByteVector bytes(data.begin(), data.end());
-        const int frameLength = FrameLengthOf(bytes);
-        const int shown = frameLength > 0 ? qMin(frameLength, static_cast<int>(bytes.size())) : static_cast<int>(bytes.size());
-        AddTrafficLine(TrafficLine("NET R ", bytes.data(), shown));
-        if (FNetLink && frameLength == static_cast<int>(bytes.size())) {
-            FNetLink->Receive(bytes.data(), static_cast<int>(bytes.size()));
-            continue;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+        for (const ByteVector& frame : FNetFrames.TakeStream(bytes, static_cast<int>(data.size()))) {
+            AddTrafficLine(TrafficLine("NET R ", frame.data(), static_cast<int>(frame.size())));
+            if (FNetLink)
+                FNetLink->Receive(frame.data(), static_cast<int>(frame.size()));
         }
-        const ByteVector last = FLastNetFrame;
-        if (last.empty())
-            continue;
-        if (ClientSocket->state() == QAbstractSocket::ConnectedState)
-            ClientSocket->write(reinterpret_cast<const char*>(last.data()), static_cast<qint64>(last.size()));
-        AddTrafficLine(TrafficLine("NET RW ", last.data(), static_cast<int>(last.size())));
     }
 }
 
@@ -248,7 +246,6 @@ void TfmMain::NetWrite(const ByteVector& frame)
 {
     if (frame.empty())
         return;
-    FLastNetFrame = frame;
     const auto* data = reinterpret_cast<const char*>(frame.data());
     const auto size = static_cast<qint64>(frame.size());
     if (rzcIpAddress->currentIndex() >= 0)

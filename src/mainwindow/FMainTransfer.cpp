@@ -141,18 +141,19 @@ bool TfmMain::RouteTransferReply(std::uint8_t code, std::uint8_t sender, const B
                                  int answeredCommand)
 {
     const std::span<const std::uint8_t> data(payload.data(), payload.size());
+    const int a = answeredCommand;
     switch (code) {
-    case mcs::MCS_ACK: FTransfer->OnAck(answeredCommand); return true;
-    case mcs::MCS_LOAD_END: FTransfer->OnLoadEnd(); return true;
-    case mcs::MCS_GET_PRESET_NUMBER: FTransfer->OnPresetNumberReply(data); return true;
-    case mcs::MCS_READ_EEPROM: FTransfer->OnDeviceInfoReply(data); return true;
-    case mcs::MCS_GET_PRESET_SLOTS: FTransfer->OnPresetSlotsReply(data); return true;
-    case mcs::MCS_PARAM_BLOCK: FTransfer->OnParameterBlockReply(sender, data); return true;
-    case mcs::MCS_DOWNLOAD: FTransfer->OnDownloadBlockReply(data); return true;
-    case mcs::MCS_GET_PRESET_BLOCK: FTransfer->OnPresetBlockReply(sender, data); return true;
-    case mcs::MCS_GET_PRESET_NAME: FTransfer->OnPresetNameReply(data); return true;
-    case mcs::MCS_GET_GROUP_CTRL: FTransfer->OnGroupCtrlReply(data); return true;
-    case mcs::MCS_GET_UNIT_IP: FTransfer->OnUnitIpReply(data); return true;
+    case mcs::MCS_ACK: FTransfer->OnAck(a); return true;
+    case mcs::MCS_LOAD_END: FTransfer->OnLoadEnd(a); return true;
+    case mcs::MCS_GET_PRESET_NUMBER: FTransfer->OnPresetNumberReply(data, a); return true;
+    case mcs::MCS_READ_EEPROM: FTransfer->OnDeviceInfoReply(data, a); return true;
+    case mcs::MCS_GET_PRESET_SLOTS: FTransfer->OnPresetSlotsReply(data, a); return true;
+    case mcs::MCS_PARAM_BLOCK: FTransfer->OnParameterBlockReply(sender, data, a); return true;
+    case mcs::MCS_DOWNLOAD: FTransfer->OnDownloadBlockReply(data, a); return true;
+    case mcs::MCS_GET_PRESET_BLOCK: FTransfer->OnPresetBlockReply(sender, data, a); return true;
+    case mcs::MCS_GET_PRESET_NAME: FTransfer->OnPresetNameReply(data, a); return true;
+    case mcs::MCS_GET_GROUP_CTRL: FTransfer->OnGroupCtrlReply(data, a); return true;
+    case mcs::MCS_GET_UNIT_IP: FTransfer->OnUnitIpReply(data, a); return true;
     default: return false;
     }
 }

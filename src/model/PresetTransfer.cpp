@@ -44,6 +44,7 @@ void PresetTransfer::Reset()
 {
     m_ackState = kAckNone;
     m_ackCommand = kNoAnsweredCommand;
+    m_awaitedCode = m_awaitedIndex = -1;
     m_fileLoadState = 0;
     m_uploading = false;
     m_uploadPreset = 0;
@@ -65,6 +66,26 @@ void PresetTransfer::SendCode(std::uint8_t code, std::uint8_t b1, bool append)
     Send(CM_MCS_CMD(m_host.GetUnitId(), code, b1), append);
 }
 
+void PresetTransfer::SendIndexed(std::uint8_t unitId, std::uint8_t code, int index)
+{
+    SendIndexed(CM_MCS_CMD(unitId, code, std::uint8_t(index)), index);
+}
+
+void PresetTransfer::SendIndexed(const LCmd& cmd, int index)
+{
+    m_awaitedCode = cmd.GetCommand();
+    m_awaitedIndex = index;
+    Send(cmd, true);
+}
+
+bool PresetTransfer::TakeIndexed(std::uint8_t requestCode, int answered, int index)
+{
+    if (!AnswersRequest(answered, requestCode) || m_awaitedCode != requestCode || m_awaitedIndex != index)
+        return false;
+    m_awaitedCode = m_awaitedIndex = -1;
+    return true;
+}
+
 void PresetTransfer::SendStep(const LCmd& cmd)
 {
     m_ackCommand = cmd.GetCommand();
@@ -73,9 +94,9 @@ void PresetTransfer::SendStep(const LCmd& cmd)
 
 // --- loading chain ---
 
-void PresetTransfer::OnPresetSlotsReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnPresetSlotsReply(std::span<const std::uint8_t> payload, int answered)
 {
-    if (!mcs::ParsePresetSlotsReply(payload))
+    if (!AnswersRequest(answered, mcs::MCS_GET_PRESET_SLOTS) || !mcs::ParsePresetSlotsReply(payload))
         return;
     SendCode(mcs::MCS_GET_PRESET_NUMBER, true);
     m_unit.StorePresetSlotFlags(payload);
@@ -83,55 +104,57 @@ void PresetTransfer::OnPresetSlotsReply(std::span<const std::uint8_t> payload)
     m_host.ShowProgress("SID_UPLOAD_PARAMETER", kChainProgressMax, ProgressShow::Deferred);
 }
 
-void PresetTransfer::OnPresetNumberReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnPresetNumberReply(std::span<const std::uint8_t> payload, int answered)
 {
     const auto number = mcs::ParsePresetNumberReply(payload);
-    if (!number)
+    if (!AnswersRequest(answered, mcs::MCS_GET_PRESET_NUMBER) || !number)
         return;
     m_presetNumber = *number;
     if (m_host.IsUsbLink())
         SendCode(mcs::MCS_GET_UNIT_IP, true);
     else
-        SendCode(mcs::MCS_GET_PRESET_NAME, 0, true);
+        SendIndexed(m_host.GetUnitId(), mcs::MCS_GET_PRESET_NAME, 0);
 }
 
-void PresetTransfer::OnUnitIpReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnUnitIpReply(std::span<const std::uint8_t> payload, int answered)
 {
     const auto ip = mcs::ParseUnitIpReply(payload);
-    if (!ip)
+    if (!AnswersRequest(answered, mcs::MCS_GET_UNIT_IP) || !ip)
         return;
     m_host.SetUnitIp(*ip);
-    SendCode(mcs::MCS_GET_PRESET_NAME, 0, true);
+    SendIndexed(m_host.GetUnitId(), mcs::MCS_GET_PRESET_NAME, 0);
 }
 
-void PresetTransfer::OnPresetNameReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnPresetNameReply(std::span<const std::uint8_t> payload, int answered)
 {
     const auto reply = mcs::ParsePresetNameReply(payload);
-    if (!reply || reply->slot > kSlots)
+    if (!reply || !TakeIndexed(mcs::MCS_GET_PRESET_NAME, answered, reply->slot))
         return;
     const int i = reply->slot;
-    SetPresetListName(m_host, i + 1, payload); // index 20 names no row
+    SetPresetListName(m_host, i + 1, payload);
     if (i + 1 < kSlots)
-        SendCode(mcs::MCS_GET_PRESET_NAME, std::uint8_t(i + 1), true);
+        SendIndexed(m_host.GetUnitId(), mcs::MCS_GET_PRESET_NAME, i + 1);
     else
         SendCode(mcs::MCS_GET_GROUP_CTRL, 0, true);
 }
 
-void PresetTransfer::OnGroupCtrlReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnGroupCtrlReply(std::span<const std::uint8_t> payload, int answered)
 {
-    if (!m_unit.DecodeGroupCtrl(payload))
+    if (!AnswersRequest(answered, mcs::MCS_GET_GROUP_CTRL) || !m_unit.DecodeGroupCtrl(payload))
         return;
-    SendCode(mcs::MCS_GET_PARAM_BLOCK, 0, true);
+    SendIndexed(m_host.GetUnitId(), mcs::MCS_GET_PARAM_BLOCK, 0);
 }
 
-void PresetTransfer::OnParameterBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload)
+void PresetTransfer::OnParameterBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload, int answered)
 {
+    if (payload.empty() || !TakeIndexed(mcs::MCS_GET_PARAM_BLOCK, answered, payload[0]))
+        return;
     const auto result = m_unit.DecodeParameterDump(payload);
     if (result == LUnitControl::BlockResult::Dropped)
         return;
     if (result == LUnitControl::BlockResult::Staged) {
         const int n = payload[0];
-        Send(CM_MCS_CMD(senderId, mcs::MCS_GET_PARAM_BLOCK, std::uint8_t(n + 1)), true);
+        SendIndexed(senderId, mcs::MCS_GET_PARAM_BLOCK, n + 1);
         m_host.SetProgressPosition(n);
         return;
     }
@@ -224,8 +247,7 @@ void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool 
 
 bool PresetTransfer::AnswersPendingStep(int answeredCommand) const
 {
-    return answeredCommand == kNoAnsweredCommand || m_ackCommand == kNoAnsweredCommand ||
-           answeredCommand == m_ackCommand;
+    return m_ackCommand == kNoAnsweredCommand || AnswersRequest(answeredCommand, std::uint8_t(m_ackCommand));
 }
 
 bool PresetTransfer::AnswersFileStream(int answeredCommand) const
@@ -252,7 +274,7 @@ void PresetTransfer::OnAck(int answeredCommand)
     switch (state) {
     case kAckRecall:
         m_host.SetLinkTimeout(kNormalTimeout);
-        SendCode(mcs::MCS_GET_PARAM_BLOCK, 0, true);
+        SendIndexed(m_host.GetUnitId(), mcs::MCS_GET_PARAM_BLOCK, 0);
         break;
     case kAckStoreName:
         m_host.SetLinkTimeout(kLongTimeout);
@@ -274,7 +296,7 @@ void PresetTransfer::OnAck(int answeredCommand)
         break;
     case kAckPresetDump:
         m_host.SetLinkTimeout(kNormalTimeout);
-        SendCode(mcs::MCS_GET_PRESET_BLOCK, 0, true);
+        SendIndexed(m_host.GetUnitId(), mcs::MCS_GET_PRESET_BLOCK, 0);
         break;
     case kAckDownloadReset:
         if (m_download) {
@@ -297,9 +319,18 @@ void PresetTransfer::OnAck(int answeredCommand)
     }
 }
 
-void PresetTransfer::OnLoadEnd()
+void PresetTransfer::OnUnlockResult(std::uint8_t result)
 {
-    if (m_fileLoadState != kFileLoading)
+    constexpr std::uint8_t kAccepted = 1;
+    if (result == kAccepted && m_ackState == kAckLockPrompt) {
+        m_ackState = kAckNone;
+        m_ackCommand = kNoAnsweredCommand;
+    }
+}
+
+void PresetTransfer::OnLoadEnd(int answered)
+{
+    if (!AnswersRequest(answered, mcs::MCS_LOAD_END) || m_fileLoadState != kFileLoading)
         return;
     m_fileLoadState = 0;
     SendCode(mcs::MCS_POLL, false);
@@ -393,22 +424,22 @@ void PresetTransfer::RequestPresetDump(int slot)
     SendStep(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_GET_PRESET_DUMP, std::uint8_t(slot)));
 }
 
-void PresetTransfer::OnDeviceInfoReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnDeviceInfoReply(std::span<const std::uint8_t> payload, int answered)
 {
-    if (!m_uploading || !m_unit.DecodeDeviceInfo(payload))
+    if (!AnswersRequest(answered, mcs::MCS_READ_EEPROM) || !m_uploading || !m_unit.DecodeDeviceInfo(payload))
         return;
     RequestPresetDump(m_uploadPreset);
 }
 
-void PresetTransfer::OnPresetBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload)
+void PresetTransfer::OnPresetBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload, int answered)
 {
-    if (!m_uploading)
+    if (!m_uploading || payload.empty() || !TakeIndexed(mcs::MCS_GET_PRESET_BLOCK, answered, payload[0]))
         return;
     const auto result = m_unit.DecodePresetSlotDump(m_uploadPreset, payload);
     if (result == LUnitControl::BlockResult::Dropped)
         return;
     if (result == LUnitControl::BlockResult::Staged) {
-        Send(CM_MCS_CMD(senderId, mcs::MCS_GET_PRESET_BLOCK, std::uint8_t(payload[0] + 1)), true);
+        SendIndexed(senderId, mcs::MCS_GET_PRESET_BLOCK, payload[0] + 1);
         return;
     }
     const auto& flags = m_unit.PresetSlotFlags();
@@ -478,15 +509,16 @@ void PresetTransfer::SendDownloadBlock(int block)
     const unsigned slot = record[0] - 1u;
     const int first = 1 + block * CM_MCS_DOWNLOAD::kMaxBlockBytes;
     const int count = std::min(CM_MCS_DOWNLOAD::kMaxBlockBytes, 1 + img::kDownloadSize - first);
-    Send(CM_MCS_DOWNLOAD(m_host.GetUnitId(), slot, unsigned(block),
-                         std::span(record).subspan(std::size_t(first), std::size_t(count))),
-         true);
+    SendIndexed(CM_MCS_DOWNLOAD(m_host.GetUnitId(), slot, unsigned(block),
+                                std::span(record).subspan(std::size_t(first), std::size_t(count))),
+                block);
 }
 
-void PresetTransfer::OnDownloadBlockReply(std::span<const std::uint8_t> payload)
+void PresetTransfer::OnDownloadBlockReply(std::span<const std::uint8_t> payload, int answered)
 {
     const auto taken = mcs::ParseDownloadReply(payload);
-    if (!m_download || m_downloadPreset < 1 || m_downloadPreset > kSlots || !taken)
+    if (!m_download || m_downloadPreset < 1 || m_downloadPreset > kSlots || !taken ||
+        !TakeIndexed(mcs::MCS_DOWNLOAD, answered, *taken))
         return;
     if (*taken < kLastBlock) {
         SendDownloadBlock(*taken + 1);

@@ -132,12 +132,20 @@ public:
     bool IsDownloading() const { return m_download != nullptr; }
 
     // --- loading chain (replies 0x22, 0x14, 0xB0, 0x29, 0x6C, 0x24) ---
-    void OnPresetSlotsReply(std::span<const std::uint8_t> payload);
-    void OnPresetNumberReply(std::span<const std::uint8_t> payload);
-    void OnUnitIpReply(std::span<const std::uint8_t> payload);
-    void OnPresetNameReply(std::span<const std::uint8_t> payload);
-    void OnGroupCtrlReply(std::span<const std::uint8_t> payload);
-    void OnParameterBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload);
+    // Every reply handler takes the code of the request the reply answers
+    // (LinkOwner::WMLinkReply). A step goes on only on the reply to its own
+    // request, and for slots and blocks only on the index it waits for: a
+    // unit that answers twice, or a late answer, changes nothing.
+    void OnPresetSlotsReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
+    void OnPresetNumberReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
+    void OnUnitIpReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
+    void OnPresetNameReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
+    void OnGroupCtrlReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
+    void OnParameterBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload,
+                               int answered = kAnsweredUnknown);
+    // The unit's verdict on an unlock password (reply 0x2D): an accepted one
+    // ends the prompt's step, so acknowledgements count again.
+    void OnUnlockResult(std::uint8_t result);
 
     // --- store, recall and the acknowledgement steps ---
     void StorePreset(int slotIndex, std::string_view name14);
@@ -148,8 +156,8 @@ public:
     // An MCS_ACK; answeredCommand is the code of the request it answers
     // (kNoAnsweredCommand when the link had none in flight). The pending step
     // continues only on the acknowledgement of its own request.
-    void OnAck(int answeredCommand = kNoAnsweredCommand);
-    void OnLoadEnd();
+    void OnAck(int answeredCommand = kAnsweredUnknown);
+    void OnLoadEnd(int answered = kAnsweredUnknown);
 
     // --- preset file ---
     // Checks the file first: a bad one shows the file error and sends nothing.
@@ -161,11 +169,12 @@ public:
     // Shows "connect first" and returns false without a link.
     bool RequireLink();
     void UploadUnitFile();
-    void OnDeviceInfoReply(std::span<const std::uint8_t> payload);
-    void OnPresetBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload);
+    void OnDeviceInfoReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
+    void OnPresetBlockReply(std::uint8_t senderId, std::span<const std::uint8_t> payload,
+                            int answered = kAnsweredUnknown);
     bool SaveUnitFile(const QString& path);
     void DownloadUnitFile(const QString& path);
-    void OnDownloadBlockReply(std::span<const std::uint8_t> payload);
+    void OnDownloadBlockReply(std::span<const std::uint8_t> payload, int answered = kAnsweredUnknown);
 
 private:
     void Send(const LCmd& cmd, bool append) { m_host.SendCmd(cmd, append); }
@@ -175,6 +184,13 @@ private:
     bool AnswersFileStream(int answeredCommand) const;
     void SendCode(std::uint8_t code, bool append);
     void SendCode(std::uint8_t code, std::uint8_t b1, bool append);
+    // Sends (append) the request for slot or block index, which the next
+    // reply of its kind must name.
+    void SendIndexed(std::uint8_t unitId, std::uint8_t code, int index);
+    void SendIndexed(const LCmd& cmd, int index);
+    // Whether a reply naming index answers the indexed request in flight;
+    // true ends the wait.
+    bool TakeIndexed(std::uint8_t requestCode, int answered, int index);
     void RequestPresetDump(int slot);
     void DownloadNextPreset();
     void SendDownloadBlock(int block);
@@ -185,6 +201,8 @@ private:
     PresetTransferHost& m_host;
     int m_ackState = kAckNone;
     int m_ackCommand = kNoAnsweredCommand;
+    int m_awaitedCode = -1;  // the indexed request whose reply is awaited
+    int m_awaitedIndex = -1;
     int m_fileLoadState = 0;
     int m_presetNumber = 0;
     bool m_uploading = false;

@@ -145,6 +145,7 @@ TEST_F(PresetDialogs, ListsFollowTheNamesTheUnitReports)
     EXPECT_EQ(store.PresetName(3), Padded("Default Preset"));
     EXPECT_EQ(recall.PresetName(0), Padded("Factory"));
 
+    transfer.OnPresetNumberReply(std::vector<std::uint8_t>{0}); // asks for slot 0's name
     std::vector<std::uint8_t> reply{0, 'S', 't', 'a', 0, 'e'};
     reply.resize(15, 0);
     transfer.OnPresetNameReply(reply);

@@ -225,6 +225,35 @@ TEST(ReplyDelivery, NamesTheRequestEachReplyAnswers)
     EXPECT_EQ(answered(), kNoAnsweredCommand);
 }
 
+TEST(ReplyDelivery, ADoubledAnswerDoesNotLetTheNextFrameOut)
+{
+    NetFixture f;
+    const auto name = [](std::uint8_t slot) {
+        LCmd cmd(1, 0x29);
+        cmd.SetPayload({slot});
+        return cmd;
+    };
+    const ByteVector answer0 = SimUnit::PackReply(1, {0x29, {0, 'A'}});
+    const ByteVector answer1 = SimUnit::PackReply(1, {0x29, {1, 'B'}});
+    ASSERT_TRUE(f.link.SendFrame(name(0), true));
+    ASSERT_TRUE(f.link.SendFrame(name(1), true));
+    ASSERT_TRUE(f.link.SendFrame(name(2), true));
+    ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == 1; }));
+    f.link.Receive(answer0.data(), int(answer0.size()));
+    f.link.Receive(answer0.data(), int(answer0.size())); // the unit said it twice
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 2; }));
+    EXPECT_EQ(f.owner.frames[0].answered, 0x29);
+    EXPECT_EQ(f.owner.frames[1].answered, kNoAnsweredCommand) << "delivered, but it answers nothing";
+    EXPECT_TRUE(waitUntil([&] { return f.transport->written.size() == 2; }));
+    EXPECT_EQ(f.link.QueuedFrames().size(), 1u) << "slot 2 waits for slot 1's own answer";
+    EXPECT_TRUE(f.link.IsBusy());
+
+    f.link.Receive(answer1.data(), int(answer1.size()));
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 3 && f.transport->written.size() == 3; }));
+    EXPECT_EQ(f.owner.frames[2].answered, 0x29);
+    EXPECT_EQ(f.transport->written[2], name(2).Pack());
+}
+
 TEST(ReplyDelivery, AFrameSentByTheHandlerLeavesOnlyAfterItReturns)
 {
     NetFixture f;

@@ -278,7 +278,8 @@ TEST_F(MainFixture, LevelPollAlternatesOutputAndInputLevels)
 {
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && log->sent.size() >= 4; }, 3000));
+    // The scripted unit leaves 0x14 unanswered: the chain ends once it went.
+    ASSERT_TRUE(waitUntil([&] { return Online() && !log->sent.empty() && log->sent.back().code() == 0x14; }, 3000));
     log->sent.clear();
     window->tmInLevelDet->start(5);
     ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 3; }, 2000));

@@ -97,14 +97,18 @@ TEST_F(NetworkTest, DatagramsReachTheLinkOnlyFromTheUnit)
     Answer("127.0.0.9", reply);
     Answer("127.0.0.7", reply);
     Answer("127.0.0.7", {0x10, 0x02, 0x01}); // too short to be a frame
-    ASSERT_TRUE(waitUntil([&] { return !log->received.empty(); }));
+    ByteVector two = reply;
+    two.insert(two.end(), reply.begin(), reply.end());
+    Answer("127.0.0.7", two); // a datagram may carry more than one frame
+    ASSERT_TRUE(waitUntil([&] { return log->received.size() >= 3; }));
     waitUntil([&] { return false; }, 50);
-    ASSERT_EQ(log->received.size(), 1u);
-    EXPECT_EQ(log->received[0], reply);
+    ASSERT_EQ(log->received.size(), 3u);
+    for (const ByteVector& r : log->received)
+        EXPECT_EQ(r, reply);
     EXPECT_EQ(Listed(), QStringList({"127.0.0.7"})) << "the list stays while a network link exists";
 }
 
-TEST_F(NetworkTest, TcpReadsAreWholeFramesOrTheLastFrameGoesAgain)
+TEST_F(NetworkTest, TcpFramesAreJoinedAcrossReadsAndNeverWrittenAgain)
 {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
@@ -126,26 +130,34 @@ TEST_F(NetworkTest, TcpReadsAreWholeFramesOrTheLastFrameGoesAgain)
     ASSERT_TRUE(waitUntil([&] { got += peer->readAll(); return got.size() >= 9; }));
     EXPECT_EQ(got, QByteArray::fromHex("100200010112100313"));
 
+    // Two frames in one write, then one frame cut in three writes, garbage first.
     const ByteVector ack = fakeunit::Reply(1, 0x01);
-    QByteArray two(reinterpret_cast<const char*>(ack.data()), static_cast<qsizetype>(ack.size()));
-    two += two;
-    peer->write(two);
-    got.clear();
-    ASSERT_TRUE(waitUntil([&] { got += peer->readAll(); return got.size() >= 9; }));
-    EXPECT_EQ(got, QByteArray::fromHex("100200010112100313")) << "the last frame is written again";
-    EXPECT_TRUE(log->received.empty());
-
-    peer->write(two.left(9));
-    ASSERT_TRUE(waitUntil([&] { return log->received.size() == 1; }));
+    const ByteVector name = fakeunit::Reply(1, 0x29, {3, 'S', 't', 'a', 'g', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const auto bytes = [](const ByteVector& v) {
+        return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
+    };
+    peer->write(bytes(ack) + bytes(ack));
+    ASSERT_TRUE(waitUntil([&] { return log->received.size() == 2; }));
+    const QByteArray cut = QByteArray("\x55", 1) + bytes(name);
+    peer->write(cut.left(4));
+    ASSERT_TRUE(waitUntil([&] { return peer->bytesToWrite() == 0; }));
+    peer->write(cut.mid(4, 10));
+    ASSERT_TRUE(waitUntil([&] { return peer->bytesToWrite() == 0; }));
+    peer->write(cut.mid(14));
+    ASSERT_TRUE(waitUntil([&] { return log->received.size() == 3; }));
     EXPECT_EQ(log->received[0], ack);
+    EXPECT_EQ(log->received[1], ack);
+    EXPECT_EQ(log->received[2], name);
 
+    waitUntil([&] { got += peer->readAll(); return false; }, 50);
+    EXPECT_EQ(got.size(), 9) << "nothing is written again for a read that holds no single frame";
     QStringList lines;
     for (int i = 0; i < fmHidData->hbHidData->count(); ++i)
         lines << fmHidData->hbHidData->item(i)->text();
-    EXPECT_TRUE(lines.contains(QStringLiteral("NET W 10 02 00 01 01 12 10 03 13 ")));
-    EXPECT_TRUE(lines.contains(TrafficLine("NET R ", ack.data(), 9)))
-        << "a read of two frames lists only the first";
-    EXPECT_TRUE(lines.contains(QStringLiteral("NET RW 10 02 00 01 01 12 10 03 13 ")));
+    EXPECT_EQ(lines.filter(QStringLiteral("NET R ")),
+              QStringList({TrafficLine("NET R ", ack.data(), 9), TrafficLine("NET R ", ack.data(), 9),
+                           TrafficLine("NET R ", name.data(), static_cast<int>(name.size()))}));
+    EXPECT_TRUE(lines.filter(QStringLiteral("NET RW")).isEmpty());
 }
 
 TEST_F(NetworkTest, SetUnitIpPacksTheAddressForTheSetUpId)

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -335,6 +336,35 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         EXPECT_FALSE(all.contains(QStringLiteral("31 32 33 34")));
         EXPECT_FALSE(all.contains(QStringLiteral("39 39 39 39")));
     }
+}
+
+// The accepted password ends the prompt's step, so the acknowledgements of
+// a later preset-file load count again.
+TEST_F(PresetsTest, AfterUnlockingAPresetFileLoadRunsItsProgressToTheEnd)
+{
+    state.locked = true;
+    state.password = "1234";
+    NewUnit(state);
+    modal::SetDialogAnswer([this](QDialog* dialog) {
+        shows.push_back({dialog->objectName(), QString(), 0, clock.elapsed()});
+        if (dialog == window->Dialogs().fmLockPassWord) {
+            window->Dialogs().fmLockPassWord->edName->setText(QStringLiteral("1234"));
+            window->Dialogs().fmLockPassWord->btnOK->click();
+            return modal::kLeaveOpen;
+        }
+        return dialog == fmNetwork ? modal::kLeaveOpen : 1;
+    });
+    ConnectOver(Transport::Tcp);
+    EXPECT_EQ(sim->RequestCount(0x2D), 1);
+    EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
+
+    nextPath = Path("unlocked.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    nextPath = Path("unlocked.prs");
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    EXPECT_EQ(fmProcess->ProgressBar->maximum(), 650);
+    EXPECT_EQ(fmProcess->ProgressBar->value(), fmProcess->ProgressBar->maximum());
 }
 
 TEST_F(PresetsTest, StoreIntoU05AndRecallF00)

@@ -171,13 +171,65 @@ TEST_F(LoadingChain, ShortAndStrayRepliesSendNothing)
     EXPECT_TRUE(host.sent.empty());
     EXPECT_FALSE(host.progressShown);
 
-    // Index 20 names no list line but ends the name requests.
+    // Index 20 is never asked for: it names no list line and ends nothing.
     Bytes last(15, 'x');
     last[0] = 20;
     t.OnPresetNameReply(last);
-    ASSERT_EQ(host.Codes(), Bytes{0x6C});
+    EXPECT_TRUE(host.sent.empty());
     for (const auto& n : host.store)
         EXPECT_TRUE(n.empty());
+}
+
+TEST_F(LoadingChain, DoubledAndLateRepliesChangeNothing)
+{
+    const Bytes flags(20, 0);
+    t.OnPresetSlotsReply(flags, 0x22);
+    ASSERT_EQ(host.Codes(), Bytes{0x14});
+    t.OnPresetSlotsReply(flags, 0x14); // said twice, while 0x14 waits
+    t.OnPresetNumberReply(Bytes{2}, kNoAnsweredCommand); // nothing was in flight
+    ASSERT_EQ(host.Codes(), Bytes{0x14});
+    t.OnPresetNumberReply(Bytes{2}, 0x14);
+    ASSERT_EQ(host.Codes(), (Bytes{0x14, 0x29}));
+
+    Bytes name(15, 0);
+    t.OnPresetNameReply(name, 0x29);
+    t.OnPresetNameReply(name, 0x29); // slot 0 again while slot 1 waits
+    ASSERT_EQ(host.Codes(), (Bytes{0x14, 0x29, 0x29}));
+    EXPECT_EQ(host.sent.back().payload, Bytes{1});
+    name[0] = 2;
+    t.OnPresetNameReply(name, 0x29); // a slot not asked for yet
+    EXPECT_EQ(host.sent.size(), 3u);
+
+    // Blocks: only the one asked for is staged and goes on.
+    for (int i = 1; i < 20; ++i) {
+        name[0] = std::uint8_t(i);
+        t.OnPresetNameReply(name, 0x29);
+    }
+    t.OnGroupCtrlReply(Bytes(48, 0), 0x6C);
+    t.OnGroupCtrlReply(Bytes(48, 0), 0x27);
+    ASSERT_EQ(host.sent.back().code, 0x27);
+    const std::size_t sent = host.sent.size();
+    Bytes block(51, 7);
+    block[0] = 0;
+    t.OnParameterBlockReply(1, block, 0x27);
+    t.OnParameterBlockReply(1, block, 0x27);
+    block[0] = 60;
+    t.OnParameterBlockReply(1, block, 0x27); // a stray last block finishes nothing
+    ASSERT_EQ(host.sent.size(), sent + 1);
+    EXPECT_EQ(host.sent.back().payload, Bytes{1});
+    EXPECT_EQ(host.progressPos, 0);
+}
+
+TEST_F(LoadingChain, AnAcceptedPasswordEndsThePromptsStep)
+{
+    t.SetAckState(PresetTransfer::kAckLockPrompt);
+    t.OnUnlockResult(0);
+    EXPECT_EQ(t.AckState(), PresetTransfer::kAckLockPrompt) << "a refused password keeps the prompt";
+    t.OnUnlockResult(1);
+    EXPECT_EQ(t.AckState(), PresetTransfer::kAckNone);
+    t.StorePreset(4, "Stage");
+    t.OnUnlockResult(1);
+    EXPECT_EQ(t.AckState(), PresetTransfer::kAckStoreName) << "only the prompt's step ends";
 }
 
 using StoreRecall = Fixture;

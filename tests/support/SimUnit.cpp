@@ -38,6 +38,7 @@ void CloseFd(int& fd)
 }
 
 constexpr int kReportSize = 64;
+constexpr std::uint8_t kDiscoverCode = 0x16;
 
 } // namespace
 
@@ -663,6 +664,9 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     }
     if (faults.silent || !handler)
         return;
+    // A unit answers the datagram copies of the TCP frames only when told to.
+    if (via == Via::Udp && frame[5] != kDiscoverCode && !faults.answerUdpCopies)
+        return;
     const std::uint8_t sender = faults.otherId >= 0 ? std::uint8_t(faults.otherId) : id;
     std::vector<ByteVector> pieces;
     ByteVector all;
@@ -696,21 +700,38 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     if (all.empty())
         return;
     const int parts = std::clamp(faults.splitParts, 1, int(all.size()));
-    const std::int64_t startUs = std::max(NowUs(), wireDueUs) + std::int64_t(faults.delayMs) * 1000;
-    if (parts == 1 && faults.delayMs == 0 && wireDueUs == 0) {
+    std::int64_t startUs = std::max(NowUs(), wireDueUs) + std::int64_t(faults.delayMs) * 1000;
+    {
+        // One connection is one stream: a reply never overtakes what is still
+        // to be written before it.
+        std::lock_guard lock(m_mutex);
+        for (const Output& o : m_outputs)
+            if (o.via == via)
+                startUs = std::max(startUs, o.dueUs + 1);
+    }
+    const std::size_t step = (all.size() + std::size_t(parts) - 1) / std::size_t(parts);
+    std::int64_t lastUs = startUs;
+    if (parts == 1 && faults.delayMs == 0 && wireDueUs == 0 && startUs <= NowUs()) {
         Emit(via, all);
         std::lock_guard lock(m_mutex);
         m_lastServiceUs = NowUs() - readUs;
         if (index < m_requests.size() && m_requests[index].atUs == readUs)
             m_requests[index].repliedUs = m_requests[index].dueUs = NowUs();
-        return;
+    } else {
+        std::lock_guard lock(m_mutex);
+        for (std::size_t at = 0, k = 0; at < all.size(); at += step, ++k) {
+            const auto end = all.begin() + std::ptrdiff_t(std::min(all.size(), at + step));
+            lastUs = startUs + std::int64_t(k) * 2000;
+            m_outputs.push_back({lastUs, via, ByteVector(all.begin() + std::ptrdiff_t(at), end), index, readUs});
+        }
     }
-    const std::size_t step = (all.size() + std::size_t(parts) - 1) / std::size_t(parts);
-    std::lock_guard lock(m_mutex);
-    for (std::size_t at = 0, k = 0; at < all.size(); at += step, ++k) {
-        const auto end = all.begin() + std::ptrdiff_t(std::min(all.size(), at + step));
-        m_outputs.push_back(
-            {startUs + std::int64_t(k) * 2000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end), index, readUs});
+    if (faults.duplicate) {
+        // The copy is no answer of its own: it does not touch the request's record.
+        std::lock_guard lock(m_mutex);
+        for (std::size_t at = 0, k = 1; at < all.size(); at += step, ++k) {
+            const auto end = all.begin() + std::ptrdiff_t(std::min(all.size(), at + step));
+            m_outputs.push_back({lastUs + std::int64_t(k) * 1000, via, ByteVector(all.begin() + std::ptrdiff_t(at), end)});
+        }
     }
 }
 

@@ -44,6 +44,8 @@ public:
         int otherId = -1;      // answer with this sender ID instead of the unit's
         bool twice = false;    // answer twice, both frames in one write
         bool zeroLength = false; // a frame with length byte 0 before each reply
+        bool duplicate = false;  // answer every request twice, the copy in a write of its own 1 ms later
+        bool answerUdpCopies = false; // answer the frames that come as UDP datagrams too, not only discovery
     };
 
     // What the unit holds: its parameter image (group records 0-47, the

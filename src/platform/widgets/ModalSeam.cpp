@@ -2,11 +2,22 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace modal {
 namespace {
 DialogAnswer g_dialogAnswer;
 MessageAnswer g_messageAnswer;
+// Dialogs whose exec() is on the stack, innermost last.
+std::vector<QPointer<QDialog>> g_running;
+
+bool IsRunning(const QDialog* dialog)
+{
+    return std::any_of(g_running.begin(), g_running.end(), [dialog](const QPointer<QDialog>& d) { return d == dialog; });
+}
 } // namespace
 
 void SetDialogAnswer(DialogAnswer answer) { g_dialogAnswer = std::move(answer); }
@@ -34,7 +45,16 @@ int ShowModal(QDialog* dialog)
             dialog->done(result);
         return result;
     }
-    return dialog->exec();
+    if (IsRunning(dialog)) {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        return kShownInPlace;
+    }
+    g_running.emplace_back(dialog);
+    const int result = dialog->exec();
+    std::erase_if(g_running, [dialog](const QPointer<QDialog>& d) { return d.isNull() || d == dialog; });
+    return result;
 }
 
 void ShowMessage(QWidget* parent, const QString& title, const QString& text)

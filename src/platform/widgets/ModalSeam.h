@@ -25,6 +25,11 @@ void SetMessageAnswer(MessageAnswer answer);
 // Back to the real modal loops.
 void ClearAnswers();
 
+// The result of ShowModal for a dialog whose modal loop is already running
+// further down the stack (even if it was hidden meanwhile): it is shown and
+// brought up to date in place, never executed a second time.
+constexpr int kShownInPlace = -2;
+
 // ShowModal: runs the dialog modally and returns its result.
 int ShowModal(QDialog* dialog);
 // A message box with an OK button.

@@ -1,0 +1,318 @@
+// The editor against a simulated unit that misbehaves as units on installers'
+// networks do: replies answered twice, datagram copies answered too, replies
+// cut or joined by the TCP stream, and boxes shown while the link must go on.
+#include "MainFixture.h"
+
+#include "dialogs/FProcess.h"
+#include "model/Lunitcontrol.h"
+#include "platform/Clock.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+
+using testsupport::SimUnit;
+using testsupport::waitUntil;
+
+namespace {
+
+enum class Transport { Tcp, Serial, Usb };
+
+constexpr std::uint8_t kPoll = 0x12;
+
+bool Carries(const SimUnit::Request& r, Transport t)
+{
+    switch (t) {
+    case Transport::Tcp: return r.via == SimUnit::Via::Tcp;
+    case Transport::Serial: return r.via == SimUnit::Via::Pty;
+    case Transport::Usb: return r.via == SimUnit::Via::Hid;
+    }
+    return false;
+}
+
+// Warnings Qt writes while a test runs.
+QStringList g_warnings;
+void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << text;
+}
+
+} // namespace
+
+class LinkFaultsTest : public MainFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFixture::SetUp();
+        state = SimUnit::SampleState(5);
+    }
+    void TearDown() override
+    {
+        MainFixture::TearDown();
+        sim.reset();
+    }
+
+    void NewUnit(const std::string& identity = SimUnit::kIdentity)
+    {
+        window.reset();
+        sim = std::make_unique<SimUnit>();
+        sim->AnswerAsTolven88(identity);
+        sim->SetState(state);
+        ports.clear();
+    }
+
+    TMainOptions RealLinks()
+    {
+        TMainOptions options = Options();
+        options.linkFactory = nullptr;
+        options.hidPollMs = 50;
+        return options;
+    }
+
+    // The main window with the unit at the other end of the transport; over
+    // TCP with the unit chosen from discovery, so that every frame also goes
+    // as a datagram, when udpCopies.
+    void StartOver(Transport transport, TMainOptions options, bool udpCopies = false)
+    {
+        switch (transport) {
+        case Transport::Tcp:
+            ASSERT_TRUE(sim->ListenTcp(0));
+            options.net.tcpPort = sim->TcpPort();
+            if (udpCopies) {
+                ASSERT_TRUE(sim->BindUdp(0));
+                options.net.discoveryPort = sim->UdpPort();
+                options.net.udpTargetPort = sim->UdpPort();
+            }
+            Start(std::move(options));
+            if (udpCopies)
+                ASSERT_TRUE(waitUntil([&] { return window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->currentIndex() >= 0; }));
+            else
+                window->SetUnitIp({127, 0, 0, 1});
+            break;
+        case Transport::Serial: {
+            const std::string pty = sim->OpenPty();
+            ASSERT_FALSE(pty.empty());
+            ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
+            Start(std::move(options));
+            window->SetUnitIp({0, 0, 0, 0});
+            break;
+        }
+        case Transport::Usb:
+            hid->Plug("sim-hid", sim->Hid());
+            Start(std::move(options));
+            break;
+        }
+    }
+
+    // The requests of connecting and loading, as the unit should get them.
+    std::vector<ByteVector> ExpectedChain(Transport transport) const
+    {
+        std::vector<ByteVector> frames;
+        auto add = [&](std::uint8_t code, ByteVector payload = {}) {
+            LCmd cmd(1, code);
+            cmd.SetPayload(std::move(payload));
+            frames.push_back(cmd.Pack(LCmd::kFramed));
+        };
+        for (const std::uint8_t code : {0x10, 0x13, 0x2C, 0x22, 0x14})
+            add(code);
+        if (transport == Transport::Usb)
+            add(0xB0);
+        for (std::uint8_t i = 0; i < 20; ++i)
+            add(0x29, {i});
+        add(0x6C, {0});
+        for (std::uint8_t n = 0; n <= 60; ++n)
+            add(0x27, {n});
+        add(kPoll);
+        return frames;
+    }
+
+    // What the unit got over the link itself (no datagram copies), up to and
+    // including the closing poll.
+    std::vector<ByteVector> ChainRequests(Transport transport) const
+    {
+        std::vector<ByteVector> frames;
+        for (const auto& r : sim->Requests()) {
+            if (!Carries(r, transport))
+                continue;
+            frames.push_back(r.frame);
+            if (r.frame[5] == kPoll)
+                break;
+        }
+        return frames;
+    }
+
+    void ExpectImageIsTheUnits()
+    {
+        const std::uint8_t* image = window->UnitControl().Image().Data();
+        EXPECT_TRUE(std::equal(state.image.begin(), state.image.begin() + 48, image)) << "group records";
+        EXPECT_TRUE(std::equal(state.image.begin() + 50, state.image.end(), image + 50)) << "dump";
+    }
+
+    SimUnit::State state;
+    std::unique_ptr<SimUnit> sim;
+};
+
+TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
+{
+    using Faults = SimUnit::Faults;
+    struct Case
+    {
+        const char* name;
+        Transport transport;
+        Faults faults;
+        bool udpCopies;
+    };
+    const Case cases[] = {
+        {"every request answered twice, TCP", Transport::Tcp, {.duplicate = true}, false},
+        {"every request answered twice, serial", Transport::Serial, {.duplicate = true}, false},
+        {"datagram copies answered too", Transport::Tcp, {.answerUdpCopies = true}, true},
+        {"every reply split across two writes, TCP", Transport::Tcp, {.splitParts = 2}, false},
+        {"every reply split across two writes, serial", Transport::Serial, {.splitParts = 2}, false},
+        {"a reply and the next in one write, TCP", Transport::Tcp, {.twice = true}, false},
+        {"writes cut across two replies, TCP", Transport::Tcp, {.splitParts = 3, .twice = true}, false},
+        {"every request answered twice, USB", Transport::Usb, {.duplicate = true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewUnit();
+        sim->SetFaults(c.faults);
+        StartOver(c.transport, RealLinks(), c.udpCopies);
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
+        const bool loaded = waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000);
+        EXPECT_TRUE(loaded) << "the loading chain ended";
+        if (!loaded) {
+            window.reset();
+            continue;
+        }
+        ExpectImageIsTheUnits();
+        // Exactly the chain's requests, each once: no resend, no request twice.
+        const auto expected = ExpectedChain(c.transport);
+        // The closing poll may still be on its way.
+        EXPECT_TRUE(waitUntil([&] {
+            const auto sent = ChainRequests(c.transport);
+            return !sent.empty() && sent.back()[5] == kPoll;
+        }, 3000));
+        const auto got = ChainRequests(c.transport);
+        EXPECT_EQ(got.size(), expected.size());
+        const auto differs = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+        EXPECT_TRUE(differs.first == got.end()) << "request " << (differs.first - got.begin()) << " differs: "
+                                                << ::testing::PrintToString(*differs.first);
+        if (c.udpCopies) {
+            const auto requests = sim->Requests();
+            EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const SimUnit::Request& r) {
+                return r.via == SimUnit::Via::Udp && r.frame[5] == 0x27 && r.replyBytes > 0;
+            })) << "the copies went out and were answered";
+        }
+        // A late copy starts nothing once the meters run.
+        const int levelPolls = sim->RequestCount(0x42);
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x42) >= levelPolls + 2; }, 3000));
+        std::vector<ByteVector> blocks;
+        for (const auto& r : sim->Requests())
+            if (Carries(r, c.transport) && r.frame[5] == 0x27)
+                blocks.push_back(r.frame);
+        EXPECT_EQ(blocks.size(), 61u);
+        window.reset();
+    }
+}
+
+// A wrong identity: the unit hears the disconnect while the message is still
+// up, and the link goes 300 ms after it was closed.
+TEST_F(LinkFaultsTest, TheDisconnectLeavesWhileTheIdentityMessageIsOpen)
+{
+    for (const Transport transport : {Transport::Tcp, Transport::Serial}) {
+        SCOPED_TRACE(transport == Transport::Tcp ? "TCP" : "serial");
+        NewUnit("ZOLKTOLVEN88 V012 DSP");
+        bool heardWhileOpen = false;
+        bool linkWhileOpen = false;
+        bool disconnectTimerWhileOpen = true;
+        qint64 closedAtMs = -1;
+        modal::SetDialogAnswer([&](QDialog* dialog) {
+            if (dialog != fmInformation)
+                return modal::kLeaveOpen;
+            EXPECT_EQ(fmInformation->lbMessage->text(), QStringLiteral("Unit's Version Error !!"));
+            // The box stays up while the event loop runs, as it would for a user.
+            heardWhileOpen = waitUntil([&] { return sim->RequestCount(0x11) == 1; }, 3000);
+            linkWhileOpen = window->HasAnyLink();
+            disconnectTimerWhileOpen = window->tmDisconnect->isActive();
+            closedAtMs = clock.elapsed();
+            return 1;
+        });
+        StartOver(transport, RealLinks());
+        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
+        ASSERT_TRUE(waitUntil([&] { return closedAtMs >= 0; }, 5000));
+        EXPECT_TRUE(heardWhileOpen) << "MCS_DISCONNECT must not wait for the box";
+        EXPECT_TRUE(linkWhileOpen);
+        EXPECT_FALSE(disconnectTimerWhileOpen) << "tmDisconnect starts when the box closes";
+        ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+        EXPECT_GE(clock.elapsed() - closedAtMs, 280);
+        EXPECT_FALSE(Online());
+        window.reset();
+    }
+}
+
+// The link breaks while the progress window runs modally on top of the scan
+// dialog's own modal loop, which the scan dialog's closing left on the stack:
+// the scan dialog shows again in place, with "Link Broken", not run twice.
+TEST_F(LinkFaultsTest, ALinkLostWhileTheScanDialogsLoopIsStillRunningShowsItInPlace)
+{
+    NewUnit();
+    sim->SetHandler(0x27, nullptr); // the loading chain stalls at its first block
+    ManualClock linkClock;
+    TMainOptions options = RealLinks();
+    options.linkClock = &linkClock;
+    StartOver(Transport::Tcp, std::move(options));
+    TScanTimes times = fmNetwork->Times();
+    times.run = 1;
+    times.connect = 1000; // the progress window comes first, inside the scan dialog's loop
+    times.netWatchdog = 5000;
+    fmNetwork->SetTimes(times);
+    modal::ClearAnswers(); // the real modal loops
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+
+    enum class Step { Connecting, Nested, Broken, Done } step = Step::Connecting;
+    bool shownAgain = false;
+    QElapsedTimer running;
+    running.start();
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (running.elapsed() > 10000) { // never hang: close whatever is open
+            fmProcess->close();
+            fmNetwork->done(0);
+            step = Step::Done;
+        }
+        switch (step) {
+        case Step::Connecting:
+            if (fmProcess->isVisible() && !fmNetwork->isVisible() && sim->RequestCount(0x27) == 1)
+                step = Step::Nested;
+            break;
+        case Step::Nested:
+            // The unanswered block runs into the link's time-outs.
+            linkClock.AdvanceToNextDeadline();
+            if (!Online())
+                step = Step::Broken;
+            break;
+        case Step::Broken:
+            if (fmNetwork->isVisible() && fmNetwork->lblScan->text() == QStringLiteral("Link Broken")) {
+                shownAgain = true;
+                fmNetwork->btnExit->click();
+                step = Step::Done;
+            }
+            break;
+        case Step::Done: break;
+        }
+    });
+    driver.start();
+    QTimer::singleShot(0, window.get(), [&] { window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click(); });
+    const bool ended = waitUntil([&] { return step == Step::Done; }, 15000);
+    driver.stop();
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(shownAgain);
+    EXPECT_FALSE(g_warnings.join(QLatin1Char('\n')).contains(QStringLiteral("Recursive call")))
+        << qPrintable(g_warnings.join(QLatin1Char('\n')));
+    EXPECT_FALSE(fmNetwork->isVisible());
+    EXPECT_FALSE(fmProcess->isVisible());
+}
