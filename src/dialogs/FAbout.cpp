@@ -1,7 +1,6 @@
 #include "dialogs/FAbout.h"
 
 #include "dialogs/FormParts.h"
-#include "mainwindow/FMain.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -37,8 +36,9 @@ QPixmap Badge()
 }
 } // namespace
 
-TfmAbout::TfmAbout(QWidget* parent)
+TfmAbout::TfmAbout(DialogTextHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_texts(host)
 {
     setObjectName(QStringLiteral("fmAbout"));
     setFixedSize(520, 170);
@@ -70,8 +70,7 @@ TfmAbout::~TfmAbout()
 
 void TfmAbout::FormShow()
 {
-    if (fmMain != nullptr)
-        setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_ABOUT")));
+    setWindowTitle(m_texts.GetLanguageText(QStringLiteral("SID_ABOUT")));
 }
 
 void TfmAbout::btnOKClick()

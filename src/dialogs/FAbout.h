@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PresetDialogHost.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,7 @@ class TfmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfmAbout(QWidget* parent = nullptr);
+    explicit TfmAbout(DialogTextHost& host, QWidget* parent = nullptr);
     ~TfmAbout() override;
 
     QLabel* ProductName = nullptr;
@@ -26,6 +28,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    DialogTextHost& m_texts;
 };
 
 extern TfmAbout* fmAbout;

@@ -2,7 +2,6 @@
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FormParts.h"
-#include "mainwindow/FMain.h"
 #include "model/McsCommands.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/NumberEdit.h"
@@ -14,8 +13,9 @@
 TfmIdSelect* fmIdSelect = nullptr;
 
 
-TfmIdSelect::TfmIdSelect(QWidget* parent)
+TfmIdSelect::TfmIdSelect(UnitIdDialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("fmIdSelect"));
     setFixedSize(300, 150);
@@ -53,13 +53,11 @@ void TfmIdSelect::SetEditable(bool editable)
 
 void TfmIdSelect::FormShow()
 {
-    if (fmMain == nullptr)
-        return;
-    setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_SET_ID_TITLE")));
-    lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_INPUT_ID")));
-    bnSet->setText(fmMain->GetLanguageText(QStringLiteral("SID_SET")));
-    bnExit->setText(fmMain->GetLanguageText(QStringLiteral("SID_EXIT")));
-    edId->SetValue(fmMain->GetUnitId());
+    setWindowTitle(m_host.GetLanguageText(QStringLiteral("SID_SET_ID_TITLE")));
+    lbMessage->setText(m_host.GetLanguageText(QStringLiteral("SID_INPUT_ID")));
+    bnSet->setText(m_host.GetLanguageText(QStringLiteral("SID_SET")));
+    bnExit->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT")));
+    edId->SetValue(m_host.GetUnitId());
 }
 
 void TfmIdSelect::showEvent(QShowEvent* event)
@@ -75,21 +73,18 @@ void TfmIdSelect::bnExitClick()
 
 void TfmIdSelect::bnSetClick()
 {
-    if (fmMain == nullptr)
-        return;
     if (edId->RestoreIfEmpty())
         return;
     const int n = edId->Value();
-    if (n == fmMain->GetUnitId())
+    if (n == m_host.GetUnitId())
         return;
     if (n < 1 || n > 250) {
-        fmInformation->lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_ID_NUMBER_ERROR")));
-        modal::ShowModal(fmInformation);
+        m_host.ShowInformation(m_host.GetLanguageText(QStringLiteral("SID_ID_NUMBER_ERROR")));
         return;
     }
-    fmMain->SetUnitId(n);
+    m_host.SetUnitId(n);
     close();
     if (gnIdNumer->isEnabled()) {
-        fmMain->SendCmd(CM_MCS_CMD(fmMain->GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
+        m_host.SendCmd(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/LinkDialogHosts.h"
 #include "platform/widgets/NumberEdit.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ class TfmIdSelect : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfmIdSelect(QWidget* parent = nullptr);
+    explicit TfmIdSelect(UnitIdDialogHost& host, QWidget* parent = nullptr);
     ~TfmIdSelect() override;
 
     QGroupBox* gnIdNumer = nullptr;
@@ -31,6 +32,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    UnitIdDialogHost& m_host;
 };
 
 extern TfmIdSelect* fmIdSelect;

@@ -1,7 +1,6 @@
 #include "dialogs/FInformation.h"
 
 #include "dialogs/FormParts.h"
-#include "mainwindow/FMain.h"
 #include "platform/widgets/ColorConvert.h"
 
 #include <QApplication>
@@ -12,8 +11,9 @@
 
 TfmInformation* fmInformation = nullptr;
 
-TfmInformation::TfmInformation(QWidget* parent)
+TfmInformation::TfmInformation(DialogTextHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_texts(host)
 {
     setObjectName(QStringLiteral("fmInformation"));
     setFixedSize(330, 160);
@@ -53,10 +53,8 @@ TfmInformation::~TfmInformation()
 
 void TfmInformation::FormShow()
 {
-    if (fmMain == nullptr)
-        return;
-    setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_INFO_TITLE")));
-    btnOK->setText(fmMain->GetLanguageText(QStringLiteral("SID_EXIT_OK")));
+    setWindowTitle(m_texts.GetLanguageText(QStringLiteral("SID_INFO_TITLE")));
+    btnOK->setText(m_texts.GetLanguageText(QStringLiteral("SID_EXIT_OK")));
 }
 
 void TfmInformation::btnOKClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PresetDialogHost.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -13,7 +15,7 @@ class TfmInformation : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfmInformation(QWidget* parent = nullptr);
+    explicit TfmInformation(DialogTextHost& host, QWidget* parent = nullptr);
     ~TfmInformation() override;
 
     QPushButton* btnOK = nullptr;
@@ -27,6 +29,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    DialogTextHost& m_texts;
 };
 
 extern TfmInformation* fmInformation;

@@ -1,9 +1,6 @@
 #include "dialogs/FNetWorkScan.h"
 
-#include "dialogs/FProcess.h"
 #include "dialogs/FormParts.h"
-#include "mainwindow/FMain.h"
-#include "mainwindow/MainUsb.h"
 #include "platform/SerialPortList.h"
 
 #include <QAction>
@@ -15,8 +12,9 @@
 
 TfmNetwork* fmNetwork = nullptr;
 
-TfmNetwork::TfmNetwork(QWidget* parent)
+TfmNetwork::TfmNetwork(ScanDialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("fmNetwork"));
     setFixedSize(380, 128);
@@ -51,9 +49,9 @@ TfmNetwork::TfmNetwork(QWidget* parent)
     tmWatchDog = formparts::Timer(this, QStringLiteral("tmWatchDog"), FTimes.comWatchdog);
     tmConnect = formparts::Timer(this, QStringLiteral("tmConnect"), FTimes.connect);
     tmLinkBroken = formparts::Timer(this, QStringLiteral("tmLinkBroken"), FTimes.linkBroken);
-    connect(tmRunUsbConnect, &QTimer::timeout, this, [] { if (fmMain) fmMain->ConnectUsb(); });
-    connect(tmRunNetConnect, &QTimer::timeout, this, [] { if (fmMain) fmMain->ConnectNet(); });
-    connect(tmRunComConnect, &QTimer::timeout, this, [] { if (fmMain) fmMain->ConnectCom(); });
+    connect(tmRunUsbConnect, &QTimer::timeout, this, [this] { m_host.ConnectUsb(); });
+    connect(tmRunNetConnect, &QTimer::timeout, this, [this] { m_host.ConnectNet(); });
+    connect(tmRunComConnect, &QTimer::timeout, this, [this] { m_host.ConnectCom(); });
     connect(tmWatchDog, &QTimer::timeout, this, &TfmNetwork::tmWatchDogTimer);
     connect(tmConnect, &QTimer::timeout, this, &TfmNetwork::tmConnectTimer);
     connect(tmLinkBroken, &QTimer::timeout, this, &TfmNetwork::tmLinkBrokenTimer);
@@ -70,7 +68,7 @@ TfmNetwork::~TfmNetwork()
 
 QString TfmNetwork::Text(const char* key) const
 {
-    return fmMain != nullptr ? fmMain->GetLanguageText(QLatin1String(key)) : QString();
+    return m_host.GetLanguageText(QLatin1String(key));
 }
 
 void TfmNetwork::FormShow()
@@ -112,17 +110,15 @@ void TfmNetwork::StartScan()
 void TfmNetwork::ScanLinks()
 {
     cbCOM->clear();
-    if (fmMain != nullptr) {
-        for (const SerialPortEntry& port : SortSerialPorts(fmMain->ListSerialPorts()))
-            cbCOM->addItem(port.name, port.path);
-    }
+    for (const SerialPortEntry& port : SortSerialPorts(m_host.ListSerialPorts()))
+        cbCOM->addItem(port.name, port.path);
     if (cbCOM->count() > 0)
         cbCOM->setCurrentIndex(0);
 
     enum class Extra { None, Usb, Net } extra = Extra::None;
-    if (fmMain != nullptr && fmMain->Usb().HasHidDevice())
+    if (m_host.HasHidDevice())
         extra = Extra::Usb;
-    else if (fmMain != nullptr && fmMain->HasUnitIp())
+    else if (m_host.HasUnitIp())
         extra = Extra::Net;
     FExtraCandidates = extra == Extra::None ? 0 : 1;
     FTotal = cbCOM->count() + FExtraCandidates;
@@ -146,7 +142,7 @@ void TfmNetwork::ScanLinks()
         tmRunUsbConnect->start(FTimes.run);
         break;
     case Extra::Net:
-        fmMain->ActivateClientSocket();
+        m_host.ActivateClientSocket();
         lblScan->setText(Text("SID_SCAN_NET"));
         tmWatchDog->start(FTimes.netWatchdog);
         tmRunNetConnect->start(FTimes.run);
@@ -161,8 +157,7 @@ void TfmNetwork::StartComAttempt(int index)
 {
     const QString name = cbCOM->itemText(index);
     lblScan->setText(Text("SID_SCAN") + name + QStringLiteral(" ......"));
-    if (fmMain != nullptr)
-        fmMain->SetComPortName(name, cbCOM->itemData(index).toString());
+    m_host.SetComPortName(name, cbCOM->itemData(index).toString());
     tmWatchDog->start(FTimes.comWatchdog);
     tmRunComConnect->start(FTimes.run);
 }
@@ -177,8 +172,7 @@ void TfmNetwork::ReportLinkBroken()
 {
     FConnectResult = 0;
     tmLinkBroken->start(FTimes.linkBroken);
-    if (fmProcess != nullptr)
-        fmProcess->close();
+    m_host.CloseProgress();
 }
 
 void TfmNetwork::tmConnectTimer()
@@ -189,8 +183,7 @@ void TfmNetwork::tmConnectTimer()
         close();
         return;
     }
-    if (fmMain != nullptr)
-        fmMain->GoOffline();
+    m_host.GoOffline();
     if (FAttempt >= FTotal) {
         SetButtonsEnabled(true);
         pbScan->setRange(0, qMax(FTotal, 1));
@@ -220,27 +213,17 @@ void TfmNetwork::tmLinkBrokenTimer()
 
 void TfmNetwork::btnOKClick()
 {
-    if (fmMain == nullptr)
-        return;
-    if (fmMain->rzcIpAddress->currentIndex() < 0)
-        fmMain->SendDiscovery();
-    fmMain->Usb().HidEnumerate();
-    fmMain->Usb().ReopenHidDevice();
+    m_host.RefreshCandidates();
     StartScan();
 }
 
 void TfmNetwork::btnIdClick()
 {
-    if (fmMain != nullptr)
-        fmMain->NetworkSetupClick();
+    m_host.NetworkSetupClick();
 }
 
 void TfmNetwork::btnExitClick()
 {
-    if (fmMain != nullptr) {
-        fmMain->rzbMenuLink->setEnabled(true);
-        fmMain->Connect->setEnabled(true);
-        fmMain->Connected->setEnabled(true);
-    }
+    m_host.EnableLinkControls();
     close();
 }

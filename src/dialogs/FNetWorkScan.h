@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/LinkDialogHosts.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -28,7 +30,7 @@ class TfmNetwork : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfmNetwork(QWidget* parent = nullptr);
+    explicit TfmNetwork(ScanDialogHost& host, QWidget* parent = nullptr);
     ~TfmNetwork() override;
 
     QProgressBar* pbScan = nullptr;
@@ -79,6 +81,7 @@ private:
     int FExtraCandidates = 0;
     int FTotal = 0;
     TScanTimes FTimes;
+    ScanDialogHost& m_host;
 };
 
 extern TfmNetwork* fmNetwork;

@@ -2,7 +2,6 @@
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FormParts.h"
-#include "mainwindow/FMain.h"
 #include "model/McsCommands.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/NumberEdit.h"
@@ -33,8 +32,9 @@ void ClampId(TNumberEdit* edit)
 
 } // namespace
 
-TfmNetworkSetup::TfmNetworkSetup(QWidget* parent)
+TfmNetworkSetup::TfmNetworkSetup(NetworkSetupDialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("fmNetworkSetup"));
     setFixedSize(330, 230);
@@ -99,24 +99,21 @@ TNumberEdit* TfmNetworkSetup::Octet(int index) const
 
 void TfmNetworkSetup::ShowUnitIp()
 {
-    if (fmMain == nullptr)
-        return;
-    const auto ip = fmMain->GetUnitIp();
+    const auto ip = m_host.GetUnitIp();
     for (int i = 0; i < 4; ++i)
         Octet(i)->SetValue(ip[i]);
-    fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4")
+    m_host.SetClientAddress(QStringLiteral("%1.%2.%3.%4")
                                  .arg(edIp1->text(), edIp2->text(), edIp3->text(), edIp4->text()));
 }
 
 void TfmNetworkSetup::ShowUnitId()
 {
-    if (fmMain != nullptr)
-        edId->SetValue(fmMain->GetUnitId());
+    edId->SetValue(m_host.GetUnitId());
 }
 
 QString TfmNetworkSetup::UnitIpText() const
 {
-    return fmMain != nullptr ? fmMain->UnitIpDotted() : QString();
+    return m_host.UnitIpDotted();
 }
 
 void TfmNetworkSetup::SetEditable(bool editable)
@@ -133,19 +130,17 @@ void TfmNetworkSetup::SetEditable(bool editable)
 
 void TfmNetworkSetup::FormShow()
 {
-    if (fmMain == nullptr)
-        return;
-    const auto ip = fmMain->GetUnitIp();
+    const auto ip = m_host.GetUnitIp();
     for (int i = 0; i < 4; ++i)
         Octet(i)->SetValue(ip[i]);
-    setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
-    gbIpSetting->setTitle(fmMain->GetLanguageText(QStringLiteral("SID_IP_ADDRESS")));
-    rbManualSetting->setText(fmMain->GetLanguageText(QStringLiteral("SID_MANU_NETWORK")));
-    rbAutoSetting->setText(fmMain->GetLanguageText(QStringLiteral("SID_AUTO_NETWORK")));
-    gbIdSetting->setTitle(fmMain->GetLanguageText(QStringLiteral("SID_INPUT_ID")));
-    lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_IP_NUMBER")));
-    bnSet->setText(fmMain->GetLanguageText(QStringLiteral("SID_SET")));
-    bnExit->setText(fmMain->GetLanguageText(QStringLiteral("SID_EXIT")));
+    setWindowTitle(m_host.GetLanguageText(QStringLiteral("SID_SET_NETWORK")));
+    gbIpSetting->setTitle(m_host.GetLanguageText(QStringLiteral("SID_IP_ADDRESS")));
+    rbManualSetting->setText(m_host.GetLanguageText(QStringLiteral("SID_MANU_NETWORK")));
+    rbAutoSetting->setText(m_host.GetLanguageText(QStringLiteral("SID_AUTO_NETWORK")));
+    gbIdSetting->setTitle(m_host.GetLanguageText(QStringLiteral("SID_INPUT_ID")));
+    lbMessage->setText(m_host.GetLanguageText(QStringLiteral("SID_IP_NUMBER")));
+    bnSet->setText(m_host.GetLanguageText(QStringLiteral("SID_SET")));
+    bnExit->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT")));
 }
 
 void TfmNetworkSetup::showEvent(QShowEvent* event)
@@ -162,8 +157,6 @@ void TfmNetworkSetup::bnExitClick()
 
 void TfmNetworkSetup::bnSetClick()
 {
-    if (fmMain == nullptr)
-        return;
     if (!gbIdSetting->isEnabled()) {
         close();
         return;
@@ -177,20 +170,19 @@ void TfmNetworkSetup::bnSetClick()
 
     const int n = edId->Value();
     if (n < 1 || n > 250) {
-        fmInformation->lbMessage->setText(fmMain->GetLanguageText(QStringLiteral("SID_ID_NUMBER_ERROR")));
-        modal::ShowModal(fmInformation);
+        m_host.ShowInformation(m_host.GetLanguageText(QStringLiteral("SID_ID_NUMBER_ERROR")));
         ShowUnitId();
     } else {
-        fmMain->SetUnitId(n);
-        fmMain->SendCmd(CM_MCS_CMD(fmMain->GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
+        m_host.SetUnitId(n);
+        m_host.SendCmd(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_SET_UNIT_ID, static_cast<std::uint8_t>(n)), true);
     }
 
     if (rbManualSetting->isChecked()) {
         std::array<std::uint8_t, 4> address{};
         for (int i = 0; i < 4; ++i)
             address[i] = static_cast<std::uint8_t>(qMin(Octet(i)->Value(), 255));
-        fmMain->SetClientAddress(QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]));
-        fmMain->SetUnitIp(address);
+        m_host.SetClientAddress(QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]));
+        m_host.SetUnitIp(address);
     }
     close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/LinkDialogHosts.h"
 #include "platform/widgets/NumberEdit.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ class TfmNetworkSetup : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfmNetworkSetup(QWidget* parent = nullptr);
+    explicit TfmNetworkSetup(NetworkSetupDialogHost& host, QWidget* parent = nullptr);
     ~TfmNetworkSetup() override;
 
     QGroupBox* gbIpSetting = nullptr;
@@ -46,6 +47,8 @@ protected:
 
 private:
     TNumberEdit* Octet(int index) const;
+
+    NetworkSetupDialogHost& m_host;
 };
 
 extern TfmNetworkSetup* fmNetworkSetup;

@@ -1,14 +1,14 @@
 #include "dialogs/FProcess.h"
 
-#include "mainwindow/FMain.h"
 
 #include <QProgressBar>
 #include <QStatusBar>
 
 TfmProcess* fmProcess = nullptr;
 
-TfmProcess::TfmProcess(QWidget* parent)
+TfmProcess::TfmProcess(DialogTextHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    , m_texts(host)
 {
     setObjectName(QStringLiteral("fmProcess"));
     setFixedSize(400, 80);
@@ -40,8 +40,7 @@ TfmProcess::~TfmProcess()
 
 void TfmProcess::FormShow()
 {
-    if (fmMain != nullptr)
-        setWindowTitle(fmMain->GetLanguageText(QStringLiteral("SID_PROCESS")));
+    setWindowTitle(m_texts.GetLanguageText(QStringLiteral("SID_PROCESS")));
 }
 
 void TfmProcess::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PresetDialogHost.h"
+
 #include <QDialog>
 
 class QProgressBar;
@@ -12,7 +14,7 @@ class TfmProcess : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfmProcess(QWidget* parent = nullptr);
+    explicit TfmProcess(DialogTextHost& host, QWidget* parent = nullptr);
     ~TfmProcess() override;
 
     QStatusBar* StatusBar = nullptr;
@@ -25,6 +27,7 @@ protected:
 
 private:
     void UpdateBarColour();
+    DialogTextHost& m_texts;
 };
 
 extern TfmProcess* fmProcess;

@@ -13,14 +13,14 @@ Forms CreateForms(FormsHost& host, QWidget* owner, const std::function<void()>& 
     };
     make(f.fmHidData, new TfmHidData(owner));
     make(f.fmPeqRst, new TfmPeqRst(host, owner));
-    make(f.fmAbout, new TfmAbout(owner));
+    make(f.fmAbout, new TfmAbout(host, owner));
     make(f.fmRs232Code, new TfmRs232Code(host, owner));
     make(f.fmRs232CodeEnglish, new TfmRs232CodeEnglish(host, owner));
     make(f.fmLockPassWord, new TfmLockPassWord(host, owner));
     make(f.fmLockSetup, new TfmLockSetup(host, owner));
-    make(f.fmNetwork, new TfmNetwork(owner));
-    make(f.fmProcess, new TfmProcess(owner));
-    make(f.fmInformation, new TfmInformation(owner));
+    make(f.fmNetwork, new TfmNetwork(host, owner));
+    make(f.fmProcess, new TfmProcess(host, owner));
+    make(f.fmInformation, new TfmInformation(host, owner));
     make(f.fmExit, new TfmExit(host, owner));
     make(f.fmMemo, new TfmMemo(owner));
     // The preset lists hold the name dialog from their start, so it is made
@@ -31,11 +31,11 @@ Forms CreateForms(FormsHost& host, QWidget* owner, const std::function<void()>& 
     make(f.fmStorePreset, new TfmStorePreset(host, *f.fmStoreName, owner));
     f.fmStoreName->SetLists(f.fmStorePreset, f.fmRecallPreset);
     make(f.fmFactory, new TfmFactory(host, owner));
-    make(f.fmIdSelect, new TfmIdSelect(owner));
+    make(f.fmIdSelect, new TfmIdSelect(host, owner));
     make(f.fmTest, new TfmTest(host, owner));
     make(f.fmLinkSel, new TfmLinkSel(host, owner));
     make(f.fmChNameList, new TfmChNameList(host, owner));
-    make(f.fmNetworkSetup, new TfmNetworkSetup(owner));
+    make(f.fmNetworkSetup, new TfmNetworkSetup(host, owner));
     make(f.fmCopy, new TfmCopy(host, owner));
     make(f.fmPhantomPotent, new TfmPhantomPotent(host, owner));
     make(f.fmRvb, new TfmRvb(host, owner));

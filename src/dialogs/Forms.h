@@ -21,6 +21,7 @@
 #include "dialogs/FProcess.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "dialogs/StandInForms.h"
 
@@ -32,7 +33,9 @@ class FormsHost : public PresetDialogHost,
                   public QuitDialogHost,
                   public FactoryDialogHost,
                   public MatrixClearDialogHost,
-                  public PeqResetDialogHost
+                  public PeqResetDialogHost,
+                  public ScanDialogHost,
+                  public NetworkSetupDialogHost
 {
 };
 

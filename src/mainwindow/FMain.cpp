@@ -65,6 +65,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     setObjectName(QStringLiteral("fmMain"));
     FPages = std::make_unique<MainPages>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
+    FLink = std::make_unique<MainLink>(*this);
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
@@ -77,9 +78,9 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     tmInLevelDet = MakeTimer(this, "tmInLevelDet", 200, false);
     tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
     connect(tmStartConnect, &QTimer::timeout, this, [this] { Guarded([this] { tmStartConnectTimer(); }); });
-    connect(tmDisconnect, &QTimer::timeout, this, [this] { Guarded([this] { tmDisconnectTimer(); }); });
-    connect(tmComScan, &QTimer::timeout, this, [this] { Guarded([this] { tmComScanTimer(); }); });
-    connect(tmLockPrompt, &QTimer::timeout, this, [this] { Guarded([this] { tmLockPromptTimer(); }); });
+    connect(tmDisconnect, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmDisconnectTimer(); }); });
+    connect(tmComScan, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmComScanTimer(); }); });
+    connect(tmLockPrompt, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmLockPromptTimer(); }); });
     connect(tmInLevelDet, &QTimer::timeout, this, [this] { Guarded([this] { tmInLevelDetTimer(); }); });
     CreateControls();
 

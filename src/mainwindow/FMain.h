@@ -3,6 +3,7 @@
 #include "dialogs/Forms.h"
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
+#include "mainwindow/MainLink.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainScan.h"
 #include "mainwindow/MainSetup.h"
@@ -115,6 +116,7 @@ class TfmMain : public QMainWindow,
     // work on the hub's.
     friend class MainUsb;
     friend class MainPages;
+    friend class MainLink;
     friend class MainScan;
 
 public:
@@ -154,6 +156,7 @@ public:
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
     MatrixPage& Matrix() { return *FMatrix; }
+    MainLink& Link() { return *FLink; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
     WindowLayout& Layout() { return *FLayout; }
@@ -193,7 +196,7 @@ public:
     void SetLinkRetryLimit(int count);
     void SuspendLinkKeepAlive(bool suspend);
     std::uint8_t GetUnitId() const override { return static_cast<std::uint8_t>(FUnitId); }
-    void SetUnitId(int id);
+    void SetUnitId(int id) override;
     bool IsLinkUp() const { return FLinkUp; }
     bool IsIdentified() const { return FIdentified; }
     bool IsHandshaking() const { return FHandshaking; }
@@ -206,16 +209,21 @@ public:
     void WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand) override;
     // A link failure (code 0 no reply, 1 and 6 serial port, 5 worker not stopped).
     void WMLinkError(int code, std::uint8_t unitId = 0) override;
-    void GoOffline();
+    void GoOffline() override { FLink->GoOffline(); }
 
     // Scan attempts (the scan dialog starts them)
-    void ConnectUsb() { FScan->ConnectUsb(); }
-    void ConnectNet() { FScan->ConnectNet(); }
-    void ConnectCom() { FScan->ConnectCom(); }
-    bool HasUnitIp() const { return FScan->HasUnitIp(); }
-    void SetComPortName(const QString& name, const QString& path = QString()) { FScan->SetComPortName(name, path); }
+    void ConnectUsb() override { FScan->ConnectUsb(); }
+    void ConnectNet() override { FScan->ConnectNet(); }
+    void ConnectCom() override { FScan->ConnectCom(); }
+    bool HasUnitIp() const override { return FScan->HasUnitIp(); }
+    bool HasHidDevice() const override { return FUsb->HasHidDevice(); }
+    void RefreshCandidates() override;
+    void EnableLinkControls() override;
+    void CloseProgress() override;
+    void ShowInformation(const QString& text) override;
+    void SetComPortName(const QString& name, const QString& path) override { FScan->SetComPortName(name, path); }
     QString ComPortName() const { return FComPortName; }
-    QList<SerialPortEntry> ListSerialPorts() const { return FScan->ListSerialPorts(); }
+    QList<SerialPortEntry> ListSerialPorts() const override { return FScan->ListSerialPorts(); }
 
     // USB: the HID controller (a component of the form)
     THidController* HidCtl = nullptr;
@@ -223,13 +231,13 @@ public:
     // Network
     void GetLocalHostAddress();
     void SendDiscovery();
-    void SetUnitIp(const std::array<std::uint8_t, 4>& address);
-    std::array<std::uint8_t, 4> GetUnitIp() const { return FUnitIp; }
-    QString UnitIpDotted() const;
+    void SetUnitIp(const std::array<std::uint8_t, 4>& address) override;
+    std::array<std::uint8_t, 4> GetUnitIp() const override { return FUnitIp; }
+    QString UnitIpDotted() const override;
     // Writes one frame of the network link; GUI thread, in the order written.
     void NetWrite(const ByteVector& frame);
-    void ActivateClientSocket();
-    void SetClientAddress(const QString& dotted);
+    void ActivateClientSocket() override;
+    void SetClientAddress(const QString& dotted) override;
     QString LocalAddress() const { return FLocalAddress; }
     QString BroadcastAddress() const { return FBroadcastAddress; }
     QTcpSocket* ClientSocket = nullptr;
@@ -255,8 +263,8 @@ public:
     void ResetMeters();
 
     // Handlers
-    void rzbMenuLinkClick();
-    void NetworkSetupClick() { FSetup->NetworkSetupClick(); }
+    void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
+    void NetworkSetupClick() override { FSetup->NetworkSetupClick(); }
     void SettingIDClick() { FSetup->SettingIDClick(); }
     void sbIpScanClick();
     void rzcIpAddressChange();
@@ -341,19 +349,12 @@ private:
                             int answeredCommand = kAnsweredUnknown);
     void SetProgramCaption();
 
-    // Replies
-    void OnHandshakeReply();
-    void OnIdentityReply(const ByteVector& payload);
-    void OnLockStatusReply(const ByteVector& payload);
 
     // Links
     TLinkPort* OpenLink() const;
     std::unique_ptr<TLinkPort> MakeSystemLink(TLinkPort::Kind kind, const QString& portPath);
     void DropLink(std::unique_ptr<TLinkPort>& link);
     void tmStartConnectTimer();
-    void tmDisconnectTimer();
-    void tmComScanTimer();
-    void tmLockPromptTimer();
     void tmInLevelDetTimer();
     bool FPollOutputLevels = false; // the last level poll asked for the output levels
 
@@ -382,6 +383,7 @@ private:
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<MatrixPage> FMatrix;
+    std::unique_ptr<MainLink> FLink;
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;
     std::unique_ptr<MainTraffic> FTraffic;

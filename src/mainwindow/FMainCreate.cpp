@@ -12,9 +12,11 @@
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "platform/SlotGuard.h"
+#include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/XYPlot.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -265,4 +267,36 @@ void TfmMain::resizeEvent(QResizeEvent* event)
         if (FLayout)
             FLayout->FormResize(size());
     });
+}
+
+void TfmMain::RefreshCandidates()
+{
+    // Discovery again only while no unit has answered it.
+    if (auto* list = Find<QComboBox>(QStringLiteral("rzcIpAddress")); list && list->currentIndex() < 0)
+        SendDiscovery();
+    FUsb->HidEnumerate();
+    FUsb->ReopenHidDevice();
+}
+
+void TfmMain::EnableLinkControls()
+{
+    if (auto* button = Find<BmpButton>(QStringLiteral("rzbMenuLink")))
+        button->setEnabled(true);
+    for (const char* name : {"Connect", "Connected"})
+        if (auto* item = Find<MenuItem>(QLatin1String(name)))
+            item->setEnabled(true);
+}
+
+void TfmMain::CloseProgress()
+{
+    if (FForms.fmProcess != nullptr)
+        FForms.fmProcess->close();
+}
+
+void TfmMain::ShowInformation(const QString& text)
+{
+    if (FForms.fmInformation == nullptr)
+        return;
+    FForms.fmInformation->lbMessage->setText(text);
+    modal::ShowModal(FForms.fmInformation);
 }

@@ -79,12 +79,7 @@ public:
     void SetUnitIp(const std::array<std::uint8_t, 4>& ip) override { m_w.TakeUnitIp(ip); }
     void ShowUnitImage() override { m_w.ShowUnitImage(); }
     void SetUpdatingControls(bool on) override { m_w.SetUpdatingControls(on); }
-    void EnableLinkControls() override
-    {
-        m_w.rzbMenuLink->setEnabled(true);
-        m_w.Connect->setEnabled(true);
-        m_w.Connected->setEnabled(true);
-    }
+    void EnableLinkControls() override { m_w.EnableLinkControls(); }
     void StartDisconnect() override { m_w.StartDisconnect(); }
     void ReleaseHidDevices() override { m_w.Usb().ReleaseHidDevices(); }
     void StartUploadSave() override { m_w.tmUpload->start(); }

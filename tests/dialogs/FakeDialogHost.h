@@ -46,6 +46,26 @@ public:
     void StartFactoryDefault() override { Call("StartFactoryDefault"); }
     void ClearOutputMatrix() override { Call("ClearOutputMatrix"); }
     void ShowChannelPeq(int channel) override { Call("ShowChannelPeq(" + std::to_string(channel) + ")"); }
+    // The scan and set-up dialogs' services.
+    void ConnectUsb() override { Call("ConnectUsb"); }
+    void ConnectNet() override { Call("ConnectNet"); }
+    void ConnectCom() override { Call("ConnectCom"); }
+    QList<SerialPortEntry> ListSerialPorts() const override { return {}; }
+    bool HasHidDevice() const override { return false; }
+    bool HasUnitIp() const override { return false; }
+    void ActivateClientSocket() override {}
+    void SetComPortName(const QString&, const QString&) override {}
+    void GoOffline() override { Call("GoOffline"); }
+    void RefreshCandidates() override {}
+    void NetworkSetupClick() override {}
+    void EnableLinkControls() override {}
+    void CloseProgress() override {}
+    void SetUnitId(int) override {}
+    void ShowInformation(const QString& text) override { messages.push_back({text, true}); }
+    std::array<std::uint8_t, 4> GetUnitIp() const override { return {169, 254, 67, 10}; }
+    QString UnitIpDotted() const override { return QStringLiteral("169.254.67.10"); }
+    void SetClientAddress(const QString&) override {}
+    void SetUnitIp(const std::array<std::uint8_t, 4>&) override {}
 
     bool linkUp = true;
     QMap<QString, QString> texts{{"SID_SAVE_PRESET", "Store Preset"}, {"SID_RECALL_PRESET", "Recall Preset"},

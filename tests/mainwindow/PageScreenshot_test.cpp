@@ -3,7 +3,6 @@
 // with and without the Dante card. Run by hand under a display:
 //   xvfb-run -a tests_mainwindow --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 // Pictures go to screenshots/ of the working folder (or $TOLVEN_SCREENSHOT_DIR).
-#include "resources/LanguageTable.h"
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/WindowLayout.h"
 #include "platform/widgets/BmpButton.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/DemoButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PowerButton.h"
+#include "resources/LanguageTable.h"
 #include "support/TestWait.h"
 
 #include <QDir>
