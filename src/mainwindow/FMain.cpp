@@ -36,6 +36,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -66,6 +68,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FPages = std::make_unique<MainPages>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
+    FNetwork = std::make_unique<MainNetwork>(*this);
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
@@ -93,7 +96,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FForms = CreateForms(*this, this, FOptions.formCreated);
     CreatePresetDialogs();
 
-    NetworkSetup->setVisible(true);
+    Find<MenuItem>(QStringLiteral("NetworkSetup"))->setVisible(true);
 }
 
 TfmMain::~TfmMain()
@@ -103,6 +106,12 @@ TfmMain::~TfmMain()
     delete HidCtl;
     HidCtl = nullptr;
     CloseLinks();
+    // The sockets' handlers belong to the network role, which goes with the
+    // hub's members, before the QObject children would.
+    delete ClientSocket;
+    ClientSocket = nullptr;
+    delete IdUDPServer;
+    IdUDPServer = nullptr;
     FPresetNames.reset();
     if (fmMain == this)
         fmMain = nullptr;
@@ -152,26 +161,16 @@ void TfmMain::CreateControls()
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
 
-    // Until the link's handlers reach them by name.
-    rzbMenuLink = Find<BmpButton>(QStringLiteral("rzbMenuLink"));
-    lbStatus = Find<QLabel>(QStringLiteral("lbStatus"));
-    lbShowIp = Find<QLabel>(QStringLiteral("lbShowIp"));
-    lbShowIdNumber = Find<QLabel>(QStringLiteral("lbShowIdNumber"));
-    rzgIpSelect = Find<QWidget>(QStringLiteral("rzgIpSelect"));
-    lbIp = Find<QLabel>(QStringLiteral("lbIp"));
-    rzcIpAddress = Find<QComboBox>(QStringLiteral("rzcIpAddress"));
-    sbIpScan = Find<BmpButton>(QStringLiteral("sbIpScan"));
-    lbDspMips = Find<QLabel>(QStringLiteral("lbDspMips"));
-    lbPstNum = Find<QLabel>(QStringLiteral("lbPstNum"));
-    lbPstName = Find<QLabel>(QStringLiteral("lbPstName"));
-    Connect = Find<MenuItem>(QStringLiteral("Connect"));
-    Connected = Find<MenuItem>(QStringLiteral("Connected"));
-    NetworkSetup = Find<MenuItem>(QStringLiteral("NetworkSetup"));
-    SettingID = Find<MenuItem>(QStringLiteral("SettingID"));
-    rzbMenuLink->OnClick = [this](QObject*) { Guarded([this] { rzbMenuLinkClick(); }); };
-    sbIpScan->OnClick = [this](QObject*) { Guarded([this] { sbIpScanClick(); }); };
-    rzcIpAddress->installEventFilter(this);
-    connect(rzcIpAddress, &QComboBox::activated, this, [this](int) { Guarded([this] { rzcIpAddressChange(); }); });
+    // Every name used here is in the layout tables (the census checks them).
+    Find<BmpButton>(QStringLiteral("rzbMenuLink"))->OnClick = [this](QObject*) {
+        Guarded([this] { FLink->rzbMenuLinkClick(); });
+    };
+    Find<BmpButton>(QStringLiteral("sbIpScan"))->OnClick = [this](QObject*) {
+        Guarded([this] { FNetwork->sbIpScanClick(); });
+    };
+    auto* addresses = Find<QComboBox>(QStringLiteral("rzcIpAddress"));
+    addresses->installEventFilter(this);
+    connect(addresses, &QComboBox::activated, this, [this](int) { Guarded([this] { FNetwork->rzcIpAddressChange(); }); });
     FPages->ConnectPageButtons();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
@@ -213,13 +212,13 @@ void TfmMain::ExitClick()
 
 void TfmMain::ConnectedClick()
 {
-    rzbMenuLink->Click();
+    Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
 }
 
 // Turning the wheel over the address list changes nothing.
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == rzcIpAddress && event->type() == QEvent::Wheel) {
+    if (event->type() == QEvent::Wheel && watched == Find<QComboBox>(QStringLiteral("rzcIpAddress"))) {
         event->accept();
         return true;
     }

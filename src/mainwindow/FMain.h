@@ -4,6 +4,7 @@
 #include "dialogs/PresetDialogHost.h"
 #include "mainwindow/LanguageHost.h"
 #include "mainwindow/MainLink.h"
+#include "mainwindow/MainNetwork.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainScan.h"
 #include "mainwindow/MainSetup.h"
@@ -117,6 +118,7 @@ class TfmMain : public QMainWindow,
     friend class MainUsb;
     friend class MainPages;
     friend class MainLink;
+    friend class MainNetwork;
     friend class MainScan;
 
 public:
@@ -157,6 +159,7 @@ public:
     MainUsb& Usb() { return *FUsb; }
     MatrixPage& Matrix() { return *FMatrix; }
     MainLink& Link() { return *FLink; }
+    MainNetwork& Network() { return *FNetwork; }
     MainScan& Scan() { return *FScan; }
     MainSetup& Setup() { return *FSetup; }
     WindowLayout& Layout() { return *FLayout; }
@@ -266,8 +269,6 @@ public:
     void rzbMenuLinkClick() { FLink->rzbMenuLinkClick(); }
     void NetworkSetupClick() override { FSetup->NetworkSetupClick(); }
     void SettingIDClick() { FSetup->SettingIDClick(); }
-    void sbIpScanClick();
-    void rzcIpAddressChange();
     void HidDataClick();
     void MemoShowClick();
     void AboutClick();
@@ -279,22 +280,6 @@ public:
     bool FDanteRefreshPending = false;
     int FMipsFlashCount = 0;
 
-    // Controls the link's handlers still hold; they come from the registry.
-    QLabel* lbStatus = nullptr;
-    BmpButton* rzbMenuLink = nullptr;
-    MenuItem* Connect = nullptr;
-    MenuItem* Connected = nullptr;
-    MenuItem* NetworkSetup = nullptr;
-    MenuItem* SettingID = nullptr;
-    QLabel* lbShowIp = nullptr;
-    QLabel* lbShowIdNumber = nullptr;
-    QWidget* rzgIpSelect = nullptr;
-    QComboBox* rzcIpAddress = nullptr;
-    QLabel* lbIp = nullptr;
-    BmpButton* sbIpScan = nullptr;
-    QLabel* lbDspMips = nullptr;
-    QLabel* lbPstNum = nullptr;
-    QLabel* lbPstName = nullptr;
 
     // Timers
     QTimer* tmStartConnect = nullptr;
@@ -340,7 +325,6 @@ private:
     void ShowQuitDialog();
     void RegisterControl(QObject* control);
     void CreateControls();
-    void CreateNetwork();
     void CreateTransfer();
     void CreatePresetDialogs();
     void ConnectMenuCommands();
@@ -364,10 +348,6 @@ private:
 
     // Network
     void ReAim();
-    void AddressArrived(const QString& dotted);
-    void IdUDPServerUDPRead();
-    void ClientSocketRead();
-    void ShowUnitIpInDialog();
 
 public:
     // A traffic line; the traffic window lists it while it is visible and a
@@ -384,6 +364,7 @@ private:
     std::unique_ptr<MainUsb> FUsb;
     std::unique_ptr<MatrixPage> FMatrix;
     std::unique_ptr<MainLink> FLink;
+    std::unique_ptr<MainNetwork> FNetwork;
     std::unique_ptr<MainScan> FScan;
     std::unique_ptr<MainSetup> FSetup;
     std::unique_ptr<MainTraffic> FTraffic;

@@ -122,7 +122,7 @@ void TfmMain::FormCreate()
 
     // Network defaults: sockets on their ports, the unit's default address,
     // then discovery (which aims both at the unit).
-    CreateNetwork();
+    FNetwork->Create();
 }
 
 // The compressor and gate transfer plots start with a placeholder curve and

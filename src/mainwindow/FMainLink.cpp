@@ -64,7 +64,8 @@ void TfmMain::SetUnitId(int id)
     if (id == FUnitId || id < 1 || id > 250)
         return;
     FUnitId = id;
-    lbShowIdNumber->setText(QStringLiteral("ID : ") + QString::number(id));
+    if (auto* label = Find<QLabel>(QStringLiteral("lbShowIdNumber")))
+        label->setText(QStringLiteral("ID : ") + QString::number(id));
     if (fmNetworkSetup != nullptr)
         fmNetworkSetup->ShowUnitId();
     if (TLinkPort* link = OpenLink())

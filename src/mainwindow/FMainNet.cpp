@@ -1,5 +1,5 @@
-// Network side of the main window: TCP client, UDP endpoint, discovery and the
-// sorted list of units that answered.
+// The hub's network services: the unit's address, discovery and writing the
+// network link's frames.
 #include "mainwindow/FMain.h"
 
 #include "dialogs/FNetWorkScan.h"
@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 namespace {
+// Helpers shared with the network role live there; these stay for the hub.
 constexpr std::uint8_t kIpSetupUnitId = 0xFD;
 constexpr int kMaxRead = 100;
 
@@ -41,42 +42,6 @@ QString SenderText(const QHostAddress& sender)
     return ok ? QHostAddress(host).toString() : QString();
 }
 } // namespace
-
-void TfmMain::CreateNetwork()
-{
-    ClientSocket = new QTcpSocket(this);
-    ClientSocket->setObjectName(QStringLiteral("ClientSocket"));
-    connect(ClientSocket, &QAbstractSocket::stateChanged, this, [](QAbstractSocket::SocketState state) {
-        if (state == QAbstractSocket::ConnectingState && fmNetwork != nullptr)
-            fmNetwork->lblScan->setText(QStringLiteral("Network Connecting"));
-    });
-    connect(ClientSocket, &QAbstractSocket::connected, this, [this] {
-        // Frames written while the connection was being made go now, in order.
-        for (const ByteVector& frame : FPendingTcp)
-            ClientSocket->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
-        FPendingTcp.clear();
-        if (fmNetwork != nullptr)
-            fmNetwork->lblScan->setText(QStringLiteral("Connecting IP:") + ClientSocket->peerAddress().toString());
-    });
-    connect(ClientSocket, &QIODevice::readyRead, this, &TfmMain::ClientSocketRead);
-    connect(ClientSocket, &QAbstractSocket::disconnected, this, [this] {
-        FPendingTcp.clear();
-        FNetFrames.ResetStream();
-    });
-    // Socket errors are swallowed; the link's reply time-out decides.
-    connect(ClientSocket, &QAbstractSocket::errorOccurred, this, [](QAbstractSocket::SocketError) {});
-
-    IdUDPServer = new QUdpSocket(this);
-    IdUDPServer->setObjectName(QStringLiteral("IdUDPServer"));
-    IdUDPServer->bind(QHostAddress::AnyIPv4, FOptions.net.udpPort,
-                      QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
-    connect(IdUDPServer, &QIODevice::readyRead, this, &TfmMain::IdUDPServerUDPRead);
-
-    FUnitIp = {169, 254, 67, 10};
-    ReAim();
-    GetLocalHostAddress();
-    SendDiscovery();
-}
 
 quint16 TfmMain::BoundUdpPort() const
 {
@@ -141,105 +106,11 @@ void TfmMain::SendDiscovery()
     ReAim();
 }
 
-void TfmMain::sbIpScanClick()
-{
-    rzcIpAddress->clear();
-    GetLocalHostAddress();
-    SendDiscovery();
-}
-
-void TfmMain::rzcIpAddressChange()
-{
-    if (rzcIpAddress->currentIndex() < 0)
-        return;
-    FUnitIp = Octets(rzcIpAddress->currentText());
-    ShowUnitIpInDialog();
-    SetUnitIp(FUnitIp);
-}
-
 void TfmMain::SetUnitIp(const std::array<std::uint8_t, 4>& address)
 {
     FUnitIp = address;
     SendCmd(CM_MCS_CMD(kIpSetupUnitId, mcs::MCS_SET_UNIT_IP, address[0], address[1], address[2], address[3]), true);
     ReAim();
-}
-
-void TfmMain::ShowUnitIpInDialog()
-{
-    if (fmNetworkSetup != nullptr)
-        fmNetworkSetup->ShowUnitIp();
-}
-
-void TfmMain::AddressArrived(const QString& dotted)
-{
-    if (dotted.isEmpty())
-        return;
-    if (rzcIpAddress->currentIndex() < 0) {
-        rzcIpAddress->clear();
-        rzcIpAddress->addItem(dotted);
-        rzcIpAddress->setCurrentIndex(0);
-        FUnitIp = Octets(dotted);
-        ReAim();
-        ShowUnitIpInDialog();
-        lbIp->setVisible(true);
-        rzcIpAddress->setVisible(true);
-        sbIpScan->setEnabled(true);
-        return;
-    }
-    if (rzcIpAddress->findText(dotted) >= 0)
-        return;
-    const quint32 value = SortValue(dotted);
-    int at = 0;
-    while (at < rzcIpAddress->count() && SortValue(rzcIpAddress->itemText(at)) < value)
-        ++at;
-    rzcIpAddress->insertItem(at, dotted);
-    rzcIpAddress->setCurrentIndex(0);
-    FUnitIp = Octets(rzcIpAddress->itemText(0));
-    ReAim();
-    ShowUnitIpInDialog();
-}
-
-void TfmMain::IdUDPServerUDPRead()
-{
-    while (IdUDPServer->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = IdUDPServer->receiveDatagram();
-        const QString sender = SenderText(datagram.senderAddress());
-        if (!FNetLink)
-            AddressArrived(sender);
-        const QByteArray data = datagram.data();
-        if (data.size() > kMaxRead)
-            continue;
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-        const int size = static_cast<int>(data.size());
-        // A datagram may carry more than one frame.
-        const std::vector<ByteVector> frames = NetFrameReader::SplitDatagram(bytes, size);
-        if (frames.empty())
-            AddTrafficLine(TrafficLine("UDP R ", bytes, size));
-        for (const ByteVector& frame : frames) {
-            AddTrafficLine(TrafficLine("UDP R ", frame.data(), static_cast<int>(frame.size())));
-            // Only the unit this link talks to may answer on it.
-            if (FNetLink && sender == UnitIpDotted())
-                FNetLink->Receive(frame.data(), static_cast<int>(frame.size()));
-        }
-    }
-}
-
-void TfmMain::ClientSocketRead()
-{
-    // TCP is a stream: a reply may be cut across reads, and one read may hold
-    // several. Frames are joined across reads; a missing answer is left to
-    // the link's time-out and resends.
-    while (ClientSocket->bytesAvailable() > 0) {
-        const QByteArray data = ClientSocket->read(kMaxRead);
-        if (data.isEmpty())
-            break;
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-        for (const ByteVector& frame : FNetFrames.TakeStream(bytes, static_cast<int>(data.size()))) {
-            AddTrafficLine(TrafficLine("NET R ", frame.data(), static_cast<int>(frame.size())));
-            if (FNetLink)
-                FNetLink->Receive(frame.data(), static_cast<int>(frame.size()));
-        }
-    }
 }
 
 void TfmMain::NetWrite(const ByteVector& frame)
@@ -248,7 +119,8 @@ void TfmMain::NetWrite(const ByteVector& frame)
         return;
     const auto* data = reinterpret_cast<const char*>(frame.data());
     const auto size = static_cast<qint64>(frame.size());
-    if (rzcIpAddress->currentIndex() >= 0)
+    // Datagrams go out once discovery has listed a unit.
+    if (auto* list = Find<QComboBox>(QStringLiteral("rzcIpAddress")); list && list->currentIndex() >= 0)
         IdUDPServer->writeDatagram(data, size, QHostAddress(FClientAddress), FOptions.net.udpTargetPort);
     if (ClientSocket->state() == QAbstractSocket::ConnectedState)
         ClientSocket->write(data, size);

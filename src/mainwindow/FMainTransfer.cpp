@@ -72,8 +72,10 @@ public:
     }
     void ShowPresetLabels(const QString& number, const std::string& name14) override
     {
-        m_w.lbPstNum->setText(number);
-        m_w.lbPstName->setText(AnsiToWide(name14.data(), static_cast<int>(name14.size())).trimmed());
+        if (auto* label = m_w.Find<QLabel>(QStringLiteral("lbPstNum")))
+            label->setText(number);
+        if (auto* label = m_w.Find<QLabel>(QStringLiteral("lbPstName")))
+            label->setText(AnsiToWide(name14.data(), static_cast<int>(name14.size())).trimmed());
     }
     // The unit's own answer: the address is taken and shown, nothing is sent.
     void SetUnitIp(const std::array<std::uint8_t, 4>& ip) override { m_w.TakeUnitIp(ip); }
@@ -119,6 +121,9 @@ void TfmMain::CreateTransfer()
 void TfmMain::StopMipsFlash()
 {
     tmMipsFlash->stop();
+    auto* lbDspMips = Find<QLabel>(QStringLiteral("lbDspMips"));
+    if (lbDspMips == nullptr)
+        return;
     QFont font = lbDspMips->font();
     font.setPointSize(10);
     lbDspMips->setFont(font);
@@ -128,7 +133,8 @@ void TfmMain::StopMipsFlash()
 void TfmMain::TakeUnitIp(const std::array<std::uint8_t, 4>& address)
 {
     FUnitIp = address;
-    ShowUnitIpInDialog();
+    if (FForms.fmNetworkSetup != nullptr)
+        FForms.fmNetworkSetup->ShowUnitIp();
 }
 
 // Replies of the loading chain, the transfers and the acknowledgement steps.

@@ -78,9 +78,9 @@ TEST_F(NetworkTest, AnswersFillASortedList)
 
     // Choosing an entry aims at it; the scan button starts over.
     window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->setCurrentIndex(2);
-    window->rzcIpAddressChange();
+    window->Network().rzcIpAddressChange();
     EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("127.0.0.20"));
-    window->sbIpScanClick();
+    window->Network().sbIpScanClick();
     EXPECT_TRUE(Listed().isEmpty());
 }
 
