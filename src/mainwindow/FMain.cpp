@@ -29,6 +29,7 @@
 #include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ModalSeam.h"
+#include "mainwindow/matrix/MatrixPage.h"
 #include "mainwindow/LanguageCaptions.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/layout/LayoutBuilder.h"
@@ -188,6 +189,10 @@ void TfmMain::CreateControls()
     FPages->ConnectPageButtons();
     FPageSwitch->ConnectControls();
     FCurves->ConnectControls();
+    FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
+        FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
+        [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
+    FMatrix->Connect();
     ConnectMenuCommands();
 }
 
@@ -235,6 +240,11 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::RefreshMatrixButtons(int column)
+{
+    FMatrix->RefreshMatrixButtons(column);
 }
 
 void TfmMain::ShowUnitImage()

@@ -66,6 +66,7 @@ class TransferCurves;
 class MainUsb;
 class MainMeters;
 class MetersHost;
+class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
 namespace curve {
@@ -166,6 +167,7 @@ public:
     // Roles
     MainPages& Pages() { return *FPages; }
     MainUsb& Usb() { return *FUsb; }
+    MatrixPage& Matrix() { return *FMatrix; }
     MainLink& Link() { return *FLink; }
     MainFiles& Files() { return *FFiles; }
     MainNetwork& Network() { return *FNetwork; }
@@ -277,6 +279,8 @@ public:
 
     // Services of other parts that these handlers reach
     void ShowUnitImage();
+    // One matrix column's buttons and cells from the image (column 0-15).
+    void RefreshMatrixButtons(int column);
     void ResetMeters();
 
     // Handlers
@@ -366,6 +370,7 @@ private:
     QSize FContentMinimum{1125, 728};
     std::unique_ptr<MainPages> FPages;
     std::unique_ptr<MainUsb> FUsb;
+    std::unique_ptr<MatrixPage> FMatrix;
     std::unique_ptr<MainLink> FLink;
     std::unique_ptr<MainFiles> FFiles;
     std::unique_ptr<MainNetwork> FNetwork;

@@ -1,6 +1,7 @@
 // Start-up of the main window, its message dispatch and its close.
 #include "mainwindow/FMain.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/matrix/MatrixPage.h"
 
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
@@ -187,7 +188,7 @@ void TfmMain::StartFactoryDefault()
 
 void TfmMain::ClearOutputMatrix()
 {
-    // The matrix page's own handlers clear the grid; nothing to do before them.
+    FMatrix->ClearOutputMatrix();
 }
 
 void TfmMain::ShowChannelPeq(int channel)

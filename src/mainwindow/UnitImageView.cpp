@@ -274,6 +274,7 @@ void UnitImageView::ShowMatrixColumn(int n)
         if (auto* box = m_hub.Find<ValueBox>(QStringLiteral("ed") + src + QStringLiteral("MatrixOut") + column))
             box->SetText(filltext::GainText(ud->Position()));
     }
+    m_hub.RefreshMatrixButtons(n - 26);
 }
 
 void UnitImageView::ShowDynamicsStrip(int n)

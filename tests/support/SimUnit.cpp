@@ -341,6 +341,30 @@ std::vector<SimReply> Ack()
     return {{0x01, {}}};
 }
 
+// The output records of the image: outputs 1-8 (channels 26-33) of 118
+// bytes from 1358, Dante outputs (34-41) of 86 bytes from 2302; each holds
+// its 32-bit source mask at 8 and 26 levels of 16 bits from 12.
+int OutputRecord(int channel)
+{
+    if (channel >= 26 && channel <= 33)
+        return 1358 + 118 * (channel - 26);
+    if (channel >= 34 && channel <= 41)
+        return 2302 + 86 * (channel - 34);
+    return -1;
+}
+
+int MatrixMaskOffset(int channel)
+{
+    const int record = OutputRecord(channel);
+    return record < 0 ? -1 : record + 8;
+}
+
+int MixLevelOffset(int channel, int source)
+{
+    const int record = OutputRecord(channel);
+    return record < 0 || source < 0 || source >= 26 ? -1 : record + 12 + 2 * source;
+}
+
 // Block n of a dump: its index, then up to 50 bytes from 50n.
 ByteVector DumpBlock(const std::uint8_t* dump, int size, int block)
 {
@@ -515,9 +539,28 @@ void SimUnit::AnswerPresetsAndFiles()
     });
     // Every command of a preset-file stream, the copy and the begin command
     // are acknowledged; the end command gets its own reply.
-    for (const std::uint8_t code : {0x2A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x38, 0x3A, 0x3B, 0x3D, 0x3E, 0x47,
-                                    0x55, 0x56, 0x57, 0x5A, 0x5B, 0x5C, 0x5D, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x68})
+    for (const std::uint8_t code : {0x2A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x38, 0x3B, 0x3D, 0x3E, 0x47,
+                                    0x55, 0x56, 0x57, 0x5A, 0x5B, 0x5C, 0x5D, 0x60, 0x61, 0x62, 0x63, 0x64, 0x68})
         SetHandler(code, [](const LCmd&) { return Ack(); });
+    // The matrix: a source mask per output (channel, u32) and a level per
+    // output and source (output, source, u16), kept in the image.
+    SetHandler(0x3A, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = MatrixMaskOffset(Arg(request, 0));
+        if (at >= 0 && request.GetPayload().size() >= 5)
+            for (std::size_t k = 0; k < 4; ++k)
+                m_state.image[std::size_t(at) + k] = Arg(request, 1 + k);
+        return Ack();
+    });
+    SetHandler(0x65, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = MixLevelOffset(Arg(request, 0), Arg(request, 1));
+        if (at >= 0 && request.GetPayload().size() >= 4) {
+            m_state.image[std::size_t(at)] = Arg(request, 2);
+            m_state.image[std::size_t(at) + 1] = Arg(request, 3);
+        }
+        return Ack();
+    });
     SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
 }
 
@@ -538,6 +581,27 @@ ByteVector SimUnit::IdleOutputLevels()
     for (std::size_t i = 0; i < 4; ++i)
         levels[28 + i] = static_cast<std::uint8_t>(freeMips >> (8 * i));
     return levels;
+}
+
+std::uint32_t SimUnit::MatrixMask(int channel) const
+{
+    std::lock_guard lock(m_stateMutex);
+    const int at = MatrixMaskOffset(channel);
+    if (at < 0)
+        return 0;
+    std::uint32_t mask = 0;
+    for (int k = 3; k >= 0; --k)
+        mask = (mask << 8) | m_state.image[std::size_t(at + k)];
+    return mask;
+}
+
+std::uint16_t SimUnit::MixLevel(int channel, int source) const
+{
+    std::lock_guard lock(m_stateMutex);
+    const int at = MixLevelOffset(channel, source);
+    if (at < 0)
+        return 0;
+    return std::uint16_t(m_state.image[std::size_t(at)] | (m_state.image[std::size_t(at) + 1] << 8));
 }
 
 SimUnit::State SimUnit::GetState() const

@@ -78,6 +78,10 @@ public:
     static ByteVector IdleInputLevels();
     static ByteVector IdleOutputLevels();
     State GetState() const;
+    // The image's matrix: an output's source mask (channels 26-41) and the
+    // level of one source on it; 0 for channels that have none.
+    std::uint32_t MatrixMask(int channel) const;
+    std::uint16_t MixLevel(int channel, int source) const;
     void SetState(const State& state);
     // A recognisable image and device information (seeded), two stored slots
     // (U02, U07) and names; the image is also the factory image.
