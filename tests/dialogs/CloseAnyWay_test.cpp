@@ -16,6 +16,10 @@
 #include "mainwindow/MainFixture.h"
 
 #include "dialogs/FAbout.h"
+#include "dialogs/FExit.h"
+#include "dialogs/FFactory.h"
+#include "dialogs/FMatrixClear.h"
+#include "dialogs/FPeqRst.h"
 #include "dialogs/FIdSelect.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FLockSetup.h"
@@ -255,6 +259,31 @@ std::vector<DialogRow> CloseAnyWay::Dialogs()
              return fmAbout;
          },
          nullptr, "btnOK"},
+        {"Quit",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->close();
+             return t.window->Dialogs().fmExit;
+         },
+         nullptr, "btnCancel"},
+        {"FactoryDefault",
+         [](CloseAnyWay& t) -> QDialog* {
+             modal::ShowModal(t.window->Dialogs().fmFactory);
+             return t.window->Dialogs().fmFactory;
+         },
+         nullptr, "bnCancel"},
+        {"MatrixClear",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Find<BmpButton>(QStringLiteral("rzbMatrixClear"))->Click();
+             return t.window->Dialogs().fmMatrixClear;
+         },
+         nullptr, "btnCancel"},
+        {"EqReset",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Dialogs().fmPeqRst->SetChannel(3);
+             modal::ShowModal(t.window->Dialogs().fmPeqRst);
+             return t.window->Dialogs().fmPeqRst;
+         },
+         nullptr, "btnCancel"},
     };
 }
 
