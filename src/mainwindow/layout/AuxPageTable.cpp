@@ -26,9 +26,9 @@ const ControlFamily kTable[] = {
     // Graph region.
     {.base = "fftDrawAux", .kind = K::ResponsePlot, .parent = "rzgFftAux", .tag = {.first = 24}, .geometry = bus::kPlot},
     {.base = "rbShowGainAux", .kind = K::RadioButton, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = bus::kMag, .look = {.caption = "Mag", .down = true}},
+     .geometry = bus::kMag, .look = {.caption = "Mag", .down = true, .style = TextStyle::Small}},
     {.base = "rbShowPhaseAux", .kind = K::RadioButton, .parent = "rzgFftAux", .tag = {.first = 24},
-     .geometry = bus::kPhase, .look = {.caption = "Phase"}},
+     .geometry = bus::kPhase, .look = {.caption = "Phase", .style = TextStyle::Small}},
     {.base = "lbFftParamAux", .kind = K::Label, .parent = "rzgFftAux", .tag = {.first = 24},
      .geometry = bus::kParamKey, .look = {.caption = kParamKeyText, .style = TextStyle::Small}},
     {.base = "lbFftChannelAux", .kind = K::Label, .parent = "rzgFftAux", .geometry = bus::kTitle,

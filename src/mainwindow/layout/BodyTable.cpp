@@ -68,11 +68,11 @@ const ControlFamily kBottom[] = {
     {.base = "lbStatus", .members = {}, .kind = K::Label, .parent = "rzgPreset", .tag = {},
      .geometry = {576, 13, 90, 18}},
     {.base = "bStore", .members = {}, .kind = K::BmpButton, .parent = "rzgPreset", .tag = {},
-     .geometry = {672, 4, 160, 36}, .look = {.caption = "Store"}},
+     .geometry = {668, 4, 160, 36}, .look = {.caption = "Store"}},
     {.base = "bRecall", .members = {}, .kind = K::BmpButton, .parent = "rzgPreset", .tag = {},
-     .geometry = {840, 4, 160, 36}, .look = {.caption = "Recall"}},
+     .geometry = {832, 4, 160, 36}, .look = {.caption = "Recall"}},
     {.base = "lbDspMips", .members = {}, .kind = K::Label, .parent = "rzgPreset", .tag = {},
-     .geometry = {1008, 12, 84, 20}, .look = {.caption = "DSP : 0.0%", .style = S::Title}},
+     .geometry = {996, 12, 96, 20}, .look = {.caption = "DSP : 0.0%", .style = S::Title}},
 };
 
 } // namespace

@@ -9,12 +9,12 @@ namespace layout::bus {
 // The response plot and the row of view and EQ buttons above it.
 inline constexpr GeometryRule kPlot{12, 22, 1070, 255};
 inline constexpr GeometryRule kTitle{52, 2, 60, 18};
-inline constexpr GeometryRule kMag{1012, 2, 44, 18};
-inline constexpr GeometryRule kPhase{1056, 2, 54, 18};
+inline constexpr GeometryRule kMag{1015, 2, 40, 18};
+inline constexpr GeometryRule kPhase{1055, 2, 54, 18};
 inline constexpr GeometryRule kParamKey{116, 3, 276, 16};
 inline constexpr GeometryRule kEqBypass{776, 1, 76, 20};
 inline constexpr GeometryRule kEqReset{857, 1, 74, 20};
-inline constexpr GeometryRule kEqShowAll{934, 1, 74, 20};
+inline constexpr GeometryRule kEqShowAll{934, 1, 81, 20};
 
 // The gain column and the 16 input buttons (two columns of eight).
 inline constexpr GeometryRule kGainPanel{4, 6, 96, 270};

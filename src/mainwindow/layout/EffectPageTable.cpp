@@ -25,9 +25,9 @@ const ControlFamily kTable[] = {
     // Graph region.
     {.base = "fftDrawEff", .kind = K::ResponsePlot, .parent = "rzgFftEff", .tag = {.first = 25}, .geometry = bus::kPlot},
     {.base = "rbShowGainEff", .kind = K::RadioButton, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = bus::kMag, .look = {.caption = "Mag", .down = true}},
+     .geometry = bus::kMag, .look = {.caption = "Mag", .down = true, .style = TextStyle::Small}},
     {.base = "rbShowPhaseEff", .kind = K::RadioButton, .parent = "rzgFftEff", .tag = {.first = 25},
-     .geometry = bus::kPhase, .look = {.caption = "Phase"}},
+     .geometry = bus::kPhase, .look = {.caption = "Phase", .style = TextStyle::Small}},
     {.base = "lbFftParamEff", .kind = K::Label, .parent = "rzgFftEff", .tag = {.first = 25},
      .geometry = bus::kParamKey, .look = {.caption = kParamKeyText, .style = TextStyle::Small}},
     {.base = "lbFftChannelEff", .kind = K::Label, .parent = "rzgFftEff", .geometry = bus::kTitle,
