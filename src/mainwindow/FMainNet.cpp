@@ -15,32 +15,7 @@
 #include <QUdpSocket>
 
 namespace {
-// Helpers shared with the network role live there; these stay for the hub.
 constexpr std::uint8_t kIpSetupUnitId = 0xFD;
-constexpr int kMaxRead = 100;
-
-// The value an address sorts by: its first octet in the least significant byte.
-quint32 SortValue(const QString& dotted)
-{
-    const QHostAddress address(dotted);
-    const quint32 host = address.toIPv4Address(); // first octet most significant
-    return ((host >> 24) & 0xFF) | ((host >> 8) & 0xFF00) | ((host << 8) & 0xFF0000) | ((host << 24) & 0xFF000000);
-}
-
-std::array<std::uint8_t, 4> Octets(const QString& dotted)
-{
-    const quint32 host = QHostAddress(dotted).toIPv4Address();
-    return {static_cast<std::uint8_t>(host >> 24), static_cast<std::uint8_t>(host >> 16),
-            static_cast<std::uint8_t>(host >> 8), static_cast<std::uint8_t>(host)};
-}
-
-// IPv4 sender as dotted text; empty for other families.
-QString SenderText(const QHostAddress& sender)
-{
-    bool ok = false;
-    const quint32 host = sender.toIPv4Address(&ok);
-    return ok ? QHostAddress(host).toString() : QString();
-}
 } // namespace
 
 quint16 TfmMain::BoundUdpPort() const

@@ -18,7 +18,6 @@
 #include <QUdpSocket>
 
 namespace {
-constexpr std::uint8_t kIpSetupUnitId = 0xFD;
 constexpr int kMaxRead = 100;
 
 // The value an address sorts by: its first octet in the least significant byte.
