@@ -167,7 +167,8 @@ TEST_F(Startup, CloseAsksFirstThenOkReleasesTheUnitAndClosesLinksInOrder)
     Start();
     window->show();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+    // The scripted unit leaves 0x14 unanswered: the chain ends once it went.
+    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible() && !log->sent.empty() && log->sent.back().code() == 0x14; }, 3000));
     const std::size_t sentBefore = log->sent.size();
     const int closedBefore = log->closed;
 
