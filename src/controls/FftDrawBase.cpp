@@ -448,6 +448,19 @@ void LMyFFTDrawBase::SetAutoRedraw(bool v)
         Redraw();
 }
 
+void LMyFFTDrawBase::DrawAtNextPaint()
+{
+    FDrawAtPaint = true;
+    FNeedsRedraw = true;
+    update();
+}
+
+void LMyFFTDrawBase::ResumeAutoRedrawAtPaint()
+{
+    FAutoRedraw = true;
+    DrawAtNextPaint();
+}
+
 void LMyFFTDrawBase::SetXTitle(const QString& v)
 {
     FXTitle = v;
@@ -622,6 +635,7 @@ void LMyFFTDrawBase::Redraw()
 {
     SyncSize();
     FNeedsRedraw = false;
+    FDrawAtPaint = false;
     FDrawnFFTNumber = FFTNuimber;
     FDrawnSampleRate = SampleRate;
     DrawPlotsAndLabels();
@@ -636,6 +650,8 @@ void LMyFFTDrawBase::DrawPlotsAndLabels()
 
 void LMyFFTDrawBase::DrawPlotsAndLabelsNoUpdate()
 {
+    if (FDrawAtPaint)
+        return;
     DrawAllPlots();
     DrawXAxisLabels();
     DrawYAxisLabels();
@@ -668,8 +684,12 @@ void LMyFFTDrawBase::UpdatePaintPage(TPaintPage* page)
         return;
     // Other pages leave a stale curve page to the next screen paint, so one
     // redraw of curves and labels composes it once.
-    if (page == FPlotPage.get())
-        ComposePlotPage();
+    if (page == FPlotPage.get()) {
+        if (FDrawAtPaint)
+            MarkOverlaysStale();
+        else
+            ComposePlotPage();
+    }
     if (page == FPlotPage.get() || page == FRightPage.get())
         FCoordOnTop = false;
     if (page == FCoordPage.get())

@@ -240,8 +240,8 @@ double LMyFFTDrawBase::ScreenY(double y) const
 
 void LMyFFTDrawBase::DrawAllPlots()
 {
-    if (!ControlVisible()) {
-        FNeedsRedraw = true; // drawn when shown again
+    if (!ControlVisible() || FDrawAtPaint) {
+        FNeedsRedraw = true; // drawn when shown or painted
         return;
     }
     SyncSize();

@@ -140,6 +140,12 @@ public:
     virtual void SetNumVertGrid(int v);
     virtual void SetGridColor(TColor v);
     virtual void SetAutoRedraw(bool v);
+    // Leaves all drawing of the layers to the next paint; until then curve and
+    // overlay changes only record what to draw. A plot stacked behind another
+    // page is not painted, so it draws nothing until its page comes up.
+    void DrawAtNextPaint();
+    // Turns automatic redraw back on, drawing at the next paint as above.
+    void ResumeAutoRedrawAtPaint();
     virtual void SetShowXTitle(bool v);
     virtual void SetShowYTitle(bool v);
     virtual void SetShowPlotTitle(bool v);
@@ -375,6 +381,7 @@ private:
     QImage FPlotBase;              // grid, axes and curves without the overlays
     bool FOverlaysStale = true;    // the curve page needs composing before it is shown
     bool FNeedsRedraw = true;      // the layers need a full redraw before they are shown
+    bool FDrawAtPaint = false;     // nothing is drawn before the next paint's full redraw
     // The plain fields the axis was last drawn with; a paint after either
     // changed redraws the layers.
     TFFTNumber FDrawnFFTNumber = TFFTNumber::n4096;

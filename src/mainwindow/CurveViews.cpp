@@ -75,15 +75,16 @@ void PlotBatch::Hold(LMyFFTDrawHpLp6dB* plot)
     if (plot == nullptr || !plot->AutoRedraw() || m_held.contains(plot))
         return;
     plot->SetAutoRedraw(false);
+    plot->DrawAtNextPaint();
     m_held.append(plot);
 }
 
 PlotBatch::~PlotBatch()
 {
-    for (auto* plot : m_held) {
-        plot->SetAutoRedraw(true);
-        plot->UpdateCurvePage();
-    }
+    // Drawn at their next paint: the plots of pages stacked behind the shown
+    // one are not painted, so they draw nothing until their page comes up.
+    for (auto* plot : m_held)
+        plot->ResumeAutoRedrawAtPaint();
 }
 
 QList<LMyFFTDrawHpLp6dB*> CurveViews::AllPlotControls() const

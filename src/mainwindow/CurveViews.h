@@ -19,7 +19,7 @@ extern const std::array<TColor, 8> OutputPalette;
 int EqTypeToPlotType(int type);
 
 // Holds the redraw of the given plots until it ends, so that a run of curve
-// changes draws each plot once.
+// changes draws each plot once, at its next paint.
 class PlotBatch
 {
 public:

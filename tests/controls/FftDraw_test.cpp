@@ -724,6 +724,31 @@ TEST(FftDrawRepaint, ShowAllReadoutsAppearAndGoWithARepaint)
     EXPECT_EQ(texts(plot.PlotPage()), (std::vector<QString>{"1"}));
 }
 
+TEST(FftDrawRepaint, DrawingLeftToThePaintShowsWhatAnImmediateRedrawShows)
+{
+    LMyFFTDrawHpLp6dB now;
+    LMyFFTDrawHpLp6dB later;
+    auto y = flat(6.0);
+    for (LMyFFTDrawHpLp6dB* plot : {&now, &later}) {
+        applyFormSettings(*plot);
+        plot->Snapshot();
+        plot->SetAutoRedraw(false);
+        if (plot == &later)
+            later.DrawAtNextPaint();
+        plot->SetXYMinMax(966, 3840, -12, 12);
+        plot->FFTDraw(y.data(), 4096, 12, 0x00FF00, 0);
+        plot->DrawBlock(6.0, gridX(1000.0), 0xFF, 0, false, 1);
+        plot->SetBlockParameter(0, 1000.0, 6.0, 1.0, 1);
+        plot->SetCurveDisplay(true);
+        plot->DrawCurveFill(1, y.data(), 4096);
+        plot->UpdateCurvePage();
+    }
+    now.SetAutoRedraw(true);
+    later.ResumeAutoRedrawAtPaint();
+    EXPECT_TRUE(later.AutoRedraw());
+    EXPECT_EQ(later.Snapshot(), now.Snapshot());
+}
+
 TEST(FftDrawRepaint, FrequencyCountAndSampleRateRedrawTheAxis)
 {
     LMyFFTDrawHpLp6dB plot;

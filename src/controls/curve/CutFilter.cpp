@@ -78,7 +78,21 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
 
     Section last;
     auto setWork = [&](int k, int type, float a, float b) {
-        work[static_cast<std::size_t>(k)]->SetSectionParams(0.0, frequencyHz, kSectionQ, type, a, b);
+        LResponseBand& band = *work[static_cast<std::size_t>(k)];
+        // Linkwitz-Riley designs repeat each section: the twin's curve is the same.
+        const LResponseBand* twin = nullptr;
+        for (int j = 0; j < k && twin == nullptr; ++j) {
+            const LResponseBand& done = *work[static_cast<std::size_t>(j)];
+            if (done.Type == type && done.SectionA == a && done.SectionB == b && done.Frequency == frequencyHz &&
+                done.PhaseView == band.PhaseView)
+                twin = &done;
+        }
+        if (twin != nullptr) {
+            band.StoreSectionParams(0.0, frequencyHz, kSectionQ, type, a, b);
+            band.Curve = twin->Curve;
+        } else {
+            band.SetSectionParams(0.0, frequencyHz, kSectionQ, type, a, b);
+        }
         last = {type, a, b};
     };
 

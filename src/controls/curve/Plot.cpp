@@ -1,6 +1,7 @@
 #include "controls/curve/Plot.h"
 
 #include <algorithm>
+#include <array>
 
 namespace curve {
 
@@ -89,11 +90,16 @@ void Plot::DrawBandMarker(int slot, float y, int shape)
 bool Plot::DrawSumCurve(int colourIndex)
 {
     double* sum = FBands[slot::Sum]->Curve.data();
-    std::fill(sum, sum + kCurvePoints, 0.0);
-    for (int k = 0; k < slot::SummedCount; ++k) {
-        const double* curve = FBands[static_cast<std::size_t>(k)]->Curve.data();
-        for (int i = 0; i < kCurvePoints; ++i)
-            sum[i] += curve[i];
+    // Point by point into a local, in the same order of additions: the loop
+    // runs on vector registers, with no reload of the sum between curves.
+    std::array<const double*, slot::SummedCount> curves{};
+    for (int k = 0; k < slot::SummedCount; ++k)
+        curves[static_cast<std::size_t>(k)] = FBands[static_cast<std::size_t>(k)]->Curve.data();
+    for (int i = 0; i < kCurvePoints; ++i) {
+        double total = 0.0;
+        for (const double* curve : curves)
+            total += curve[i];
+        sum[i] = total;
     }
     if (FPhaseView) {
         for (int i = 0; i < kCurvePoints; ++i)
