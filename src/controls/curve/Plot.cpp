@@ -19,6 +19,16 @@ std::array<TColor, kPlotBandCount> MakeBandColours()
     return colours;
 }
 
+const CurveArray& StartCurve()
+{
+    static const CurveArray curve = [] {
+        LResponseBand flat;
+        flat.SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
+        return flat.Curve.Points();
+    }();
+    return curve;
+}
+
 bool ValidSlot(int slot)
 {
     return slot >= 0 && slot < kPlotBandCount;
@@ -56,24 +66,25 @@ double FoldPhaseSum(double s)
 Plot::Plot(ResponseGraph* graph)
     : FGraph(graph)
 {
-    // Every slot starts as a high shelf of 0 dB (flat): computed once and
-    // copied, as the window makes dozens of plots at start.
-    LResponseBand flat;
-    flat.SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
-    for (auto& band : FBands)
-        band = std::make_unique<LResponseBand>(flat);
+    // Every slot starts as a high shelf of 0 dB (flat). Its curve is computed
+    // once and shared until the slot is first written: the window makes dozens
+    // of plots at start, and a channel uses only a few of their slots.
+    for (auto& band : FBands) {
+        band.StoreSectionParams(0.0, 1000.0, 0.4, plottype::HighShelf, 0.0f, 0.0f);
+        band.Curve = CurveBuffer(StartCurve());
+    }
 }
 
 Plot::~Plot() = default;
 
 LResponseBand* Plot::Band(int slot)
 {
-    return ValidSlot(slot) ? FBands[static_cast<std::size_t>(slot)].get() : nullptr;
+    return ValidSlot(slot) ? &FBands[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 const LResponseBand* Plot::Band(int slot) const
 {
-    return ValidSlot(slot) ? FBands[static_cast<std::size_t>(slot)].get() : nullptr;
+    return ValidSlot(slot) ? &FBands[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void Plot::DrawBandMarker(int slot, float y, int shape)
@@ -88,10 +99,10 @@ void Plot::DrawBandMarker(int slot, float y, int shape)
 
 bool Plot::DrawSumCurve(int colourIndex)
 {
-    double* sum = FBands[slot::Sum]->Curve.data();
+    double* sum = FBands[slot::Sum].Curve.Overwrite();
     std::fill(sum, sum + kCurvePoints, 0.0);
     for (int k = 0; k < slot::SummedCount; ++k) {
-        const double* curve = FBands[static_cast<std::size_t>(k)]->Curve.data();
+        const double* curve = FBands[static_cast<std::size_t>(k)].Curve.Points().data();
         for (int i = 0; i < kCurvePoints; ++i)
             sum[i] += curve[i];
     }
@@ -99,10 +110,11 @@ bool Plot::DrawSumCurve(int colourIndex)
         for (int i = 0; i < kCurvePoints; ++i)
             sum[i] = FoldPhaseSum(sum[i]);
     }
+    FBands[slot::Sum].Curve.ShareIfZero();
     if (!FGraph)
         return false;
     const int colour = std::clamp(colourIndex, 0, kPlotBandCount - 1);
-    return FGraph->FFTDraw(sum, kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
+    return FGraph->FFTDraw(FBands[slot::Sum].Curve.Points().data(), kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
 }
 
 bool Plot::DrawBandCurve(int slot, TColor colour)
@@ -139,7 +151,7 @@ void Plot::SetPhaseMode(bool phase)
 {
     FPhaseView = phase;
     for (auto& band : FBands)
-        band->PhaseView = phase;
+        band.PhaseView = phase;
 }
 
 } // namespace curve
