@@ -408,24 +408,25 @@ bool CalcBandCoefficients(const LResponseBand& band, FilterCoefficients& out)
 
 void CalcBandResponse(LResponseBand& band)
 {
-    double* curve = band.Curve.data();
     FilterCoefficients c;
     // A flat band needs no evaluation; an unknown code is drawn flat rather
     // than with whatever another band computed last.
     if (band.Type == plottype::Flat || !CalcBandCoefficients(band, c)) {
-        std::fill(curve, curve + kCurvePoints, 0.0);
+        band.Curve.SetZero();
         return;
     }
+    double* curve = band.Curve.Overwrite();
 
     if (!band.PhaseView) {
         MagnitudeCurve(c, curve);
-        return;
+    } else {
+        PhaseCurve(c, curve);
+        for (int i = 0; i < kCurvePoints; ++i)
+            curve[i] = Finite(curve[i]);
+        CorrectPhase(band, curve);
     }
-
-    PhaseCurve(c, curve);
-    for (int i = 0; i < kCurvePoints; ++i)
-        curve[i] = Finite(curve[i]);
-    CorrectPhase(band, curve);
+    // Bands at 0 dB come out exactly flat; most slots stay so.
+    band.Curve.ShareIfZero();
 }
 
 } // namespace curve

@@ -3,11 +3,11 @@
 // Response of one band slot: a digital biquad (bilinear transform at 96 kHz,
 // corner prewarped) evaluated on the fixed 4096-point logarithmic grid.
 
+#include "controls/curve/CurveBuffer.h"
+
 #include <array>
 
 namespace curve {
-
-constexpr int kCurvePoints = 4096;
 
 // Every curve point i stands for 48000^(i/4096) Hz.
 double GridFrequency(int i);
@@ -56,7 +56,7 @@ struct LResponseBand
     double Gain = 0.0;         // dB
     double Q = 0.4;            // the Q value itself, not its grid index
     // dB in the magnitude view; units of 10 degrees in the phase view.
-    std::array<double, kCurvePoints> Curve{};
+    CurveBuffer Curve;
 
     void SetBandParams(double gain, double frequencyHz, double q, int type);
     void SetSectionParams(double gain, double frequencyHz, double q, int type, float sectionA, float sectionB);

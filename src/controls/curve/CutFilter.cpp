@@ -155,10 +155,11 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
     // The filter's own slot keeps the last section's parameters; its curve is
     // the sum of the sections, so its own response is never evaluated.
     filter.StoreSectionParams(0.0, frequencyHz, kSectionQ, last.type, last.a, last.b);
-    double* sum = filter.Curve.data();
-    std::copy(work[0]->Curve.begin(), work[0]->Curve.end(), sum);
+    double* sum = filter.Curve.Overwrite();
+    const CurveArray& first = work[0]->Curve.Points();
+    std::copy(first.begin(), first.end(), sum);
     for (int k = 1; k < kWorkSlots; ++k) {
-        const double* curve = work[static_cast<std::size_t>(k)]->Curve.data();
+        const double* curve = work[static_cast<std::size_t>(k)]->Curve.Points().data();
         for (int i = 0; i < kCurvePoints; ++i)
             sum[i] += curve[i];
     }

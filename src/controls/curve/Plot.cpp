@@ -20,6 +20,16 @@ std::array<TColor, kPlotBandCount> MakeBandColours()
     return colours;
 }
 
+const CurveArray& StartCurve()
+{
+    static const CurveArray curve = [] {
+        LResponseBand flat;
+        flat.SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
+        return flat.Curve.Points();
+    }();
+    return curve;
+}
+
 bool ValidSlot(int slot)
 {
     return slot >= 0 && slot < kPlotBandCount;
@@ -57,24 +67,25 @@ double FoldPhaseSum(double s)
 Plot::Plot(ResponseGraph* graph)
     : FGraph(graph)
 {
-    // Every slot starts as a high shelf of 0 dB (flat): computed once and
-    // copied, as the window makes dozens of plots at start.
-    LResponseBand flat;
-    flat.SetBandParams(0.0, 1000.0, 0.4, plottype::HighShelf);
-    for (auto& band : FBands)
-        band = std::make_unique<LResponseBand>(flat);
+    // Every slot starts as a high shelf of 0 dB (flat). Its curve is computed
+    // once and shared until the slot is first written: the window makes dozens
+    // of plots at start, and a channel uses only a few of their slots.
+    for (auto& band : FBands) {
+        band.StoreSectionParams(0.0, 1000.0, 0.4, plottype::HighShelf, 0.0f, 0.0f);
+        band.Curve = CurveBuffer(StartCurve());
+    }
 }
 
 Plot::~Plot() = default;
 
 LResponseBand* Plot::Band(int slot)
 {
-    return ValidSlot(slot) ? FBands[static_cast<std::size_t>(slot)].get() : nullptr;
+    return ValidSlot(slot) ? &FBands[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 const LResponseBand* Plot::Band(int slot) const
 {
-    return ValidSlot(slot) ? FBands[static_cast<std::size_t>(slot)].get() : nullptr;
+    return ValidSlot(slot) ? &FBands[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void Plot::DrawBandMarker(int slot, float y, int shape)
@@ -89,12 +100,13 @@ void Plot::DrawBandMarker(int slot, float y, int shape)
 
 bool Plot::DrawSumCurve(int colourIndex)
 {
-    double* sum = FBands[slot::Sum]->Curve.data();
     // Point by point into a local, in the same order of additions: the loop
     // runs on vector registers, with no reload of the sum between curves.
+    // Reading the summed slots never gives them storage of their own.
     std::array<const double*, slot::SummedCount> curves{};
     for (int k = 0; k < slot::SummedCount; ++k)
-        curves[static_cast<std::size_t>(k)] = FBands[static_cast<std::size_t>(k)]->Curve.data();
+        curves[static_cast<std::size_t>(k)] = FBands[static_cast<std::size_t>(k)].Curve.Points().data();
+    double* sum = FBands[slot::Sum].Curve.Overwrite();
     for (int i = 0; i < kCurvePoints; ++i) {
         double total = 0.0;
         for (const double* curve : curves)
@@ -105,10 +117,11 @@ bool Plot::DrawSumCurve(int colourIndex)
         for (int i = 0; i < kCurvePoints; ++i)
             sum[i] = FoldPhaseSum(sum[i]);
     }
+    FBands[slot::Sum].Curve.ShareIfZero();
     if (!FGraph)
         return false;
     const int colour = std::clamp(colourIndex, 0, kPlotBandCount - 1);
-    return FGraph->FFTDraw(sum, kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
+    return FGraph->FFTDraw(FBands[slot::Sum].Curve.Points().data(), kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
 }
 
 bool Plot::DrawBandCurve(int slot, TColor colour)
@@ -145,7 +158,7 @@ void Plot::SetPhaseMode(bool phase)
 {
     FPhaseView = phase;
     for (auto& band : FBands)
-        band->PhaseView = phase;
+        band.PhaseView = phase;
 }
 
 } // namespace curve

@@ -10,7 +10,6 @@
 #include "platform/TColor.h"
 
 #include <array>
-#include <memory>
 
 namespace curve {
 
@@ -69,7 +68,7 @@ private:
     int FBandCount = kPlotBandCount;
     bool FPhaseView = false;
     ResponseGraph* FGraph = nullptr;
-    std::array<std::unique_ptr<LResponseBand>, kPlotBandCount> FBands;
+    std::array<LResponseBand, kPlotBandCount> FBands;
 };
 
 } // namespace curve

@@ -1,0 +1,78 @@
+#include "controls/curve/CurveBuffer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace curve {
+
+const CurveArray& ZeroCurve()
+{
+    static const CurveArray zeros{};
+    return zeros;
+}
+
+CurveBuffer::CurveBuffer(const CurveBuffer& other)
+    : FShared(other.FShared)
+    , FOwn(other.FOwn ? std::make_unique<CurveArray>(*other.FOwn) : nullptr)
+{
+}
+
+CurveBuffer& CurveBuffer::operator=(const CurveBuffer& other)
+{
+    if (this == &other)
+        return *this;
+    if (!other.FOwn) {
+        FShared = other.FShared;
+        FOwn.reset();
+    } else if (FOwn) {
+        *FOwn = *other.FOwn;
+    } else {
+        FOwn = std::make_unique<CurveArray>(*other.FOwn);
+    }
+    return *this;
+}
+
+CurveArray& CurveBuffer::Own()
+{
+    if (!FOwn)
+        FOwn = std::make_unique<CurveArray>(*FShared);
+    return *FOwn;
+}
+
+double* CurveBuffer::Overwrite()
+{
+    if (!FOwn)
+        FOwn = std::make_unique_for_overwrite<CurveArray>();
+    return FOwn->data();
+}
+
+void CurveBuffer::SetZero()
+{
+    if (FOwn)
+        FOwn->fill(0.0);
+    else
+        FShared = &ZeroCurve();
+}
+
+void CurveBuffer::ShareIfZero()
+{
+    if (!FOwn)
+        return;
+    // Bits, not values: -0 must stay -0.
+    std::uint64_t bits = 0;
+    for (double v : *FOwn)
+        bits |= std::bit_cast<std::uint64_t>(v);
+    if (bits != 0)
+        return;
+    FOwn.reset();
+    FShared = &ZeroCurve();
+}
+
+void CurveBuffer::fill(double value)
+{
+    double* points = Overwrite();
+    std::fill(points, points + kCurvePoints, value);
+}
+
+} // namespace curve
