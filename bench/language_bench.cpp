@@ -1,6 +1,7 @@
 // The language switch: one text look-up, and re-captioning the whole window
 // the layout tables build (a few hundred look-ups and caption writes), which
 // the user waits for after choosing a language from the menu.
+#include "mainwindow/FixedLanguageHost.h"
 #include "mainwindow/LanguageCaptions.h"
 #include "mainwindow/LanguageHost.h"
 #include "mainwindow/MainMenu.h"
@@ -14,20 +15,6 @@
 
 namespace {
 
-class BenchHost : public LanguageHost
-{
-public:
-    QString Language() const override { return language; }
-    void SetLanguage(const QString& name) override { language = name; }
-    bool Identified() const override { return false; }
-    int GateChannel() const override { return 0; }
-    int CompChannel() const override { return 26; }
-    int DanteCompChannel() const override { return 34; }
-    void SetEffectDialogCaption(const QString&) override {}
-
-    QString language = QStringLiteral("English");
-};
-
 struct Window {
     Window()
     {
@@ -39,7 +26,7 @@ struct Window {
 
     QMainWindow window;
     ControlRegistry registry;
-    BenchHost host;
+    FixedLanguageHost host;
 };
 
 // Never freed: its widgets must not be destroyed after the application.

@@ -156,18 +156,10 @@ void UnitImageView::ShowInput(int n)
         editor.ShowFbqLevel(unit.GetFbqLevel(n));
     }
     const LGateRecord gate = unit.GetGate(n);
-    auto fader = [&](const char* base, int value, auto text) {
-        auto* bar = m_hub.Find<TrackBar>(QLatin1String("is") + QLatin1String(base) + x);
-        if (bar == nullptr)
-            return;
-        bar->SetPosition(value);
-        if (auto* box = m_hub.Find<ValueBox>(QLatin1String("cvd") + QLatin1String(base) + x))
-            box->SetText(Q(text(bar->Position())));
-    };
-    fader("GateThresholdIn", grids::StoredToThresholdPosition(gate.threshold), grids::ThresholdText);
-    fader("GateAttackIn", gate.attack, grids::TimeText);
-    fader("GateReleaseIn", gate.release, grids::TimeText);
-    fader("GateHoldIn", gate.hold, grids::TimeText);
+    ShowFader("GateThresholdIn", x, grids::StoredToThresholdPosition(gate.threshold), grids::ThresholdText);
+    ShowFader("GateAttackIn", x, gate.attack, grids::TimeText);
+    ShowFader("GateReleaseIn", x, gate.release, grids::TimeText);
+    ShowFader("GateHoldIn", x, gate.hold, grids::TimeText);
     if (n == m_hub.FGateChannel && !m_hub.FStartingUp)
         m_hub.Dynamics().ShowGateCurve(n);
     editor.ShowMicBlock(m_hub.Find<BmpButton>(QStringLiteral("rzbLineBackupIn") + x),
@@ -277,23 +269,25 @@ void UnitImageView::ShowMatrixColumn(int n)
     m_hub.RefreshMatrixButtons(n - 26);
 }
 
+void UnitImageView::ShowFader(const char* base, QChar letter, int value, std::string (*text)(int))
+{
+    auto* bar = m_hub.Find<TrackBar>(QLatin1String("is") + QLatin1String(base) + letter);
+    if (bar == nullptr)
+        return;
+    bar->SetPosition(value);
+    if (auto* box = m_hub.Find<ValueBox>(QLatin1String("cvd") + QLatin1String(base) + letter))
+        box->SetText(Q(text(bar->Position())));
+}
+
 void UnitImageView::ShowDynamicsStrip(int n)
 {
     const LUnitControl& unit = m_hub.UnitControl();
     const QChar x = Letter(n - 26);
     const LCompRecord comp = unit.GetComp(n);
-    auto fader = [&](const char* base, int value, auto text) {
-        auto* bar = m_hub.Find<TrackBar>(QLatin1String("is") + QLatin1String(base) + x);
-        if (bar == nullptr)
-            return;
-        bar->SetPosition(value);
-        if (auto* box = m_hub.Find<ValueBox>(QLatin1String("cvd") + QLatin1String(base) + x))
-            box->SetText(Q(text(bar->Position())));
-    };
-    fader("CompThresholdOut", grids::StoredToThresholdPosition(comp.threshold), grids::ThresholdText);
-    fader("CompRatioOut", comp.ratio, grids::RatioText);
-    fader("CompAttackOut", comp.attack, grids::TimeText);
-    fader("CompReleaseOut", comp.release, grids::TimeText);
+    ShowFader("CompThresholdOut", x, grids::StoredToThresholdPosition(comp.threshold), grids::ThresholdText);
+    ShowFader("CompRatioOut", x, comp.ratio, grids::RatioText);
+    ShowFader("CompAttackOut", x, comp.attack, grids::TimeText);
+    ShowFader("CompReleaseOut", x, comp.release, grids::TimeText);
 }
 
 void UnitImageView::ShowDelayRow(int n)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QChar>
+
+#include <string>
+
 class TfmMain;
 
 // Writes the whole parameter image into the window's controls: every page,
@@ -22,6 +26,8 @@ private:
     void ShowOutput(int n);
     void ShowDanteOutput(int n);
     void ShowMatrixColumn(int n);
+    // A dynamics fader "is" + base + letter and its value box "cvd" + base + letter.
+    void ShowFader(const char* base, QChar letter, int value, std::string (*text)(int));
     void ShowDynamicsStrip(int n);
     void ShowDelayRow(int n);
     void ShowBackupStrip(int n, bool input);

@@ -1,6 +1,7 @@
 // Pictures of the scan dialog and the traffic window as a user sees them.
 // Run by hand under a display: xvfb-run -a with QT_QPA_PLATFORM=xcb and
 // --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'.
+#include "support/Screenshots.h"
 #include "mainwindow/MainFixture.h"
 
 #include "dialogs/FHidData.h"
@@ -17,17 +18,10 @@
 using testsupport::waitUntil;
 
 namespace {
-QString ScreenshotDir()
-{
-    const QString dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../screenshots"));
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 void Save(QWidget* widget, const char* name)
 {
     waitUntil([] { return false; }, 300); // let the window system paint
-    const QString path = ScreenshotDir() + QLatin1Char('/') + QLatin1String(name);
+    const QString path = testsupport::ScreenshotDir() + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "mainwindow/FixedLanguageHost.h"
 #include "controls/MyPEQAllpassBandPassStop.h"
 #include "mainwindow/LanguageCaptions.h"
 #include "mainwindow/LanguageHost.h"
@@ -17,20 +18,6 @@
 
 namespace {
 
-class BuiltWindowHost : public LanguageHost
-{
-public:
-    QString Language() const override { return language; }
-    void SetLanguage(const QString& name) override { language = name; }
-    bool Identified() const override { return false; }
-    int GateChannel() const override { return 0; }
-    int CompChannel() const override { return 26; }
-    int DanteCompChannel() const override { return 34; }
-    void SetEffectDialogCaption(const QString&) override {}
-
-    QString language = QStringLiteral("English");
-};
-
 } // namespace
 
 // The captions land on the window the layout tables build.
@@ -40,7 +27,7 @@ TEST(BuiltWindowLanguage, EveryCaptionFindsItsControlAndFollowsTheSwitch)
     auto* central = new QWidget(&window);
     window.setCentralWidget(central);
     ControlRegistry registry;
-    BuiltWindowHost host;
+    FixedLanguageHost host;
     ASSERT_TRUE(BuildMainWindowControls(central, registry).isEmpty());
     ASSERT_TRUE(mainmenu::Build(*window.menuBar(), registry, host.language).isEmpty());
     LanguageCaptions captions(host, registry);

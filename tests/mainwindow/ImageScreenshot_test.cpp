@@ -1,6 +1,7 @@
 // An input page, an output page and the Gain page showing a loaded image
 // with bands of several types, cut filters and compare curves, in English and
 // in Chinese, rendered under Xvfb into screenshots/ (run by hand: disabled).
+#include "support/Screenshots.h"
 #include "MainFixture.h"
 
 #include "mainwindow/MainPages.h"
@@ -13,12 +14,6 @@
 using testsupport::waitUntil;
 
 namespace {
-QString ScreenshotDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
 } // namespace
 
 using ImageScreenshot = MainFixture;
@@ -70,7 +65,7 @@ TEST_F(ImageScreenshot, DISABLED_LoadedImageOnTheChannelAndGainPages)
             if (page == 27)
                 turnOn({"vrbShowAOutB", "vrbShowCOutB"});
             waitUntil([] { return false; }, 150); // let the window system paint
-            const QString path = ScreenshotDir() +
+            const QString path = testsupport::ScreenshotDir() +
                 QStringLiteral("/image-%1-%2.png").arg(QLatin1String(language)).arg(page, 2, 10, QLatin1Char('0'));
             EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
         }

@@ -3,6 +3,8 @@
 // CJK font in use. Run by hand under a display:
 //   xvfb-run -a tests_mainwindow --gtest_also_run_disabled_tests --gtest_filter='LanguageScreenshot*'
 // Pictures go to screenshots/ of the working folder (or $TOLVEN_SCREENSHOT_DIR).
+#include "mainwindow/FixedLanguageHost.h"
+#include "support/Screenshots.h"
 #include "mainwindow/LanguageCaptions.h"
 #include "mainwindow/LanguageHost.h"
 #include "mainwindow/MainMenu.h"
@@ -23,27 +25,6 @@ using testsupport::waitUntil;
 
 namespace {
 
-class ShotHost : public LanguageHost
-{
-public:
-    QString Language() const override { return language; }
-    void SetLanguage(const QString& name) override { language = name; }
-    bool Identified() const override { return false; }
-    int GateChannel() const override { return 0; }
-    int CompChannel() const override { return 26; }
-    int DanteCompChannel() const override { return 34; }
-    void SetEffectDialogCaption(const QString&) override {}
-
-    QString language = QStringLiteral("English");
-};
-
-QString ScreenshotDir()
-{
-    const QString dir = qEnvironmentVariable("TOLVEN_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 struct Shot {
     const char* file;
     QStringList toFront; // brought to the front in this order
@@ -56,7 +37,7 @@ TEST(LanguageScreenshot, DISABLED_EveryPageInBothLanguages)
     central->setFixedSize(1125, 728);
     window.setCentralWidget(central);
     ControlRegistry registry;
-    ShotHost host;
+    FixedLanguageHost host;
     ASSERT_TRUE(BuildMainWindowControls(central, registry).isEmpty());
     ASSERT_TRUE(mainmenu::Build(*window.menuBar(), registry, host.language).isEmpty());
     LanguageCaptions captions(host, registry);
@@ -89,7 +70,7 @@ TEST(LanguageScreenshot, DISABLED_EveryPageInBothLanguages)
                 panel->raise();
             }
             waitUntil([] { return false; }, 200); // let the window system paint
-            const QString path = ScreenshotDir() + QStringLiteral("/language-%1%2.png").arg(QLatin1String(shot.file), suffix);
+            const QString path = testsupport::ScreenshotDir() + QStringLiteral("/language-%1%2.png").arg(QLatin1String(shot.file), suffix);
             EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
         }
         // The menus as they drop down.
@@ -98,7 +79,7 @@ TEST(LanguageScreenshot, DISABLED_EveryPageInBothLanguages)
             ASSERT_NE(menu, nullptr);
             menu->popup(window.mapToGlobal(QPoint(20, 20)));
             waitUntil([] { return false; }, 100);
-            const QString path = ScreenshotDir() + QStringLiteral("/language-menu-%1%2.png").arg(QLatin1String(menuName), suffix);
+            const QString path = testsupport::ScreenshotDir() + QStringLiteral("/language-menu-%1%2.png").arg(QLatin1String(menuName), suffix);
             EXPECT_TRUE(menu->grab().save(path)) << path.toStdString();
             menu->hide();
         }

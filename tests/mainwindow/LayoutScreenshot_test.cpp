@@ -2,6 +2,7 @@
 // layout's own captions. Run by hand under a display:
 //   xvfb-run -a tests_mainwindow --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 // Pictures go to screenshots/ of the working folder (or $TOLVEN_SCREENSHOT_DIR).
+#include "support/Screenshots.h"
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "platform/widgets/ControlRegistry.h"
 #include "support/TestWait.h"
@@ -15,13 +16,6 @@
 using testsupport::waitUntil;
 
 namespace {
-
-QString ScreenshotDir()
-{
-    const QString dir = qEnvironmentVariable("TOLVEN_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
 
 struct Shot {
     const char* file;
@@ -60,7 +54,7 @@ TEST(LayoutScreenshot, DISABLED_EveryPage)
             panel->raise();
         }
         waitUntil([] { return false; }, 200); // let the window system paint
-        const QString path = ScreenshotDir() + QLatin1Char('/') + QLatin1String(shot.file) + QLatin1String("-en.png");
+        const QString path = testsupport::ScreenshotDir() + QLatin1Char('/') + QLatin1String(shot.file) + QLatin1String("-en.png");
         EXPECT_TRUE(root.grab().save(path)) << path.toStdString();
     }
 }

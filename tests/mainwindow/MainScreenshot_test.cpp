@@ -1,5 +1,6 @@
 // Every page of the main window in English and in Chinese, rendered under
 // Xvfb into the build folder's screenshots/ (run by hand: disabled).
+#include "support/Screenshots.h"
 #include "MainFixture.h"
 
 #include "mainwindow/MainPages.h"
@@ -10,13 +11,6 @@
 using testsupport::waitUntil;
 
 namespace {
-QString ScreenshotDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 // The 32 pages in the order of their buttons.
 std::vector<int> AllPages()
 {
@@ -46,7 +40,7 @@ TEST_F(MainScreenshot, DISABLED_EveryPageInBothLanguages)
             button->Click();
             button->SetDown(true);
             waitUntil([] { return false; }, 150); // let the window system paint
-            const QString path = ScreenshotDir() +
+            const QString path = testsupport::ScreenshotDir() +
                 QStringLiteral("/main-%1-%2.png").arg(QLatin1String(language)).arg(page, 2, 10, QLatin1Char('0'));
             EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
         }

@@ -1,6 +1,7 @@
 // The Gain, Delay, Gate and Comp pages with their meters lit, in English and
 // Chinese, rendered under Xvfb into the build folder's screenshots/ (run by
 // hand: disabled).
+#include "support/Screenshots.h"
 #include "MainFixture.h"
 
 #include "mainwindow/MainPages.h"
@@ -13,13 +14,6 @@ using testsupport::SimUnit;
 using testsupport::waitUntil;
 
 namespace {
-QString ScreenshotDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 // A level ramp over the channels, so every height of bar shows.
 std::uint8_t Ramp(int index)
 {
@@ -60,7 +54,7 @@ TEST_F(MetersScreenshot, DISABLED_PagesWithMetersLit)
             button->Click();
             button->SetDown(true);
             waitUntil([] { return false; }, 150); // let the window system paint
-            const QString path = ScreenshotDir() +
+            const QString path = testsupport::ScreenshotDir() +
                 QStringLiteral("/meters-%1-%2.png").arg(QLatin1String(language)).arg(page);
             EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
         }
@@ -73,7 +67,7 @@ TEST_F(MetersScreenshot, DISABLED_PagesWithMetersLit)
         for (int i = 0; i < 4; ++i)
             window->WMLinkFrame(fakeunit::Reply(1, 0x43, out));
         waitUntil([] { return false; }, 150);
-        const QString path = ScreenshotDir() + QStringLiteral("/meters-alarm-%1.png").arg(freeMips);
+        const QString path = testsupport::ScreenshotDir() + QStringLiteral("/meters-alarm-%1.png").arg(freeMips);
         EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
     }
 }

@@ -3,6 +3,7 @@
 // with and without the Dante card. Run by hand under a display:
 //   xvfb-run -a tests_mainwindow --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 // Pictures go to screenshots/ of the working folder (or $TOLVEN_SCREENSHOT_DIR).
+#include "support/Screenshots.h"
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/WindowLayout.h"
 #include "platform/widgets/BmpButton.h"
@@ -22,13 +23,6 @@
 using testsupport::waitUntil;
 
 namespace {
-
-QString ScreenshotDir()
-{
-    const QString dir = qEnvironmentVariable("TOLVEN_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
 
 // The captions of these pages that come from the language table.
 struct Caption {
@@ -145,7 +139,7 @@ TEST(PageScreenshot, DISABLED_DanteAuxEffectMatrix)
                 panel->raise();
             }
             waitUntil([] { return false; }, 200); // let the window system paint
-            const QString path = ScreenshotDir() + QLatin1Char('/') + QLatin1String(shot.file) + QLatin1Char('-')
+            const QString path = testsupport::ScreenshotDir() + QLatin1Char('/') + QLatin1String(shot.file) + QLatin1Char('-')
                 + QLatin1String(language) + QLatin1String(".png");
             EXPECT_TRUE(root.grab().save(path)) << path.toStdString();
         }

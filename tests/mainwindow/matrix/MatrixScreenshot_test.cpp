@@ -2,6 +2,7 @@
 // pages, in English and Chinese, with and without the Dante card. Run by hand
 // under a display:
 //   xvfb-run -a tests_matrix --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+#include "support/Screenshots.h"
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/PageDetails.h"
 #include "mainwindow/layout/WindowLayout.h"
@@ -21,13 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString ScreenshotDir()
-{
-    const QString dir = qEnvironmentVariable("TOLVEN_SCREENSHOT_DIR", QStringLiteral("screenshots"));
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
 
 } // namespace
 
@@ -86,7 +80,7 @@ TEST(MatrixScreenshot, DISABLED_ColumnPagesWithRoutes)
                 button->SetDown(true);
                 button->Click();
                 testsupport::waitUntil([] { return false; }, 200); // let the window system paint
-                const QString path = ScreenshotDir() + QStringLiteral("/matrix-page%1-dante%2-%3.png").arg(p + 1).arg(d).arg(QLatin1String(language));
+                const QString path = testsupport::ScreenshotDir() + QStringLiteral("/matrix-page%1-dante%2-%3.png").arg(p + 1).arg(d).arg(QLatin1String(language));
                 EXPECT_TRUE(root.grab().save(path)) << path.toStdString();
             }
         }
