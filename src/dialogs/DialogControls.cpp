@@ -1,0 +1,63 @@
+#include "dialogs/DialogControls.h"
+
+#include "platform/widgets/BmpButton.h"
+#include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/TrackBar.h"
+#include "platform/widgets/ValueBox.h"
+
+#include <QLabel>
+
+namespace dialogcontrols {
+
+TrackBar* Fader(QWidget* parent, const QString& name, const QRect& geometry, int min, int max, int pageSize)
+{
+    auto* bar = new TrackBar(parent);
+    bar->setObjectName(name);
+    bar->SetVertical(true);
+    bar->setGeometry(geometry);
+    bar->SetMin(min);
+    bar->SetMax(max);
+    bar->SetPageSize(pageSize);
+    return bar;
+}
+
+ValueBox* ReadOut(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* box = new ValueBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->SetReadOnly(true);
+    box->SetCentred(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+BmpButton* Toggle(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+                  int groupIndex)
+{
+    auto* button = new BmpButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->SetCaption(caption);
+    button->SetGroupIndex(groupIndex);
+    button->SetAllowAllUp(true);
+    return button;
+}
+
+QLabel* Caption(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    return label;
+}
+
+void RegisterAll(ControlRegistry& registry, QWidget* root)
+{
+    for (QObject* child : root->findChildren<QObject*>())
+        if (!child->objectName().isEmpty())
+            registry.Add(child);
+}
+
+} // namespace dialogcontrols
