@@ -1,11 +1,14 @@
 #include "dialogs/DialogControls.h"
 
 #include "platform/widgets/BmpButton.h"
+#include "platform/widgets/ConsoleLook.h"
 #include "platform/widgets/ControlRegistry.h"
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 
 #include <QLabel>
+#include <QPalette>
+#include <QWidget>
 
 namespace dialogcontrols {
 
@@ -51,6 +54,21 @@ QLabel* Caption(QWidget* parent, const QString& name, const QRect& geometry, Qt:
     label->setGeometry(geometry);
     label->setAlignment(alignment);
     return label;
+}
+
+void UseConsoleFace(QWidget* dialog)
+{
+    QPalette pal = dialog->palette();
+    pal.setColor(QPalette::Window, consolelook::kFace);
+    pal.setColor(QPalette::Base, consolelook::kFaceDark);
+    pal.setColor(QPalette::Button, consolelook::kFaceLight);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        pal.setColor(QPalette::Active, role, consolelook::kText);
+        pal.setColor(QPalette::Inactive, role, consolelook::kText);
+        pal.setColor(QPalette::Disabled, role, consolelook::kDisabledText);
+    }
+    dialog->setPalette(pal);
+    dialog->setAutoFillBackground(true);
 }
 
 void RegisterAll(ControlRegistry& registry, QWidget* root)

@@ -25,6 +25,9 @@ BmpButton* Toggle(QWidget* parent, const QString& name, const QRect& geometry, c
                   int groupIndex);
 QLabel* Caption(QWidget* parent, const QString& name, const QRect& geometry,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// The console's dark face and light text, so the lamps, faders and captions
+// read as they do on the main window.
+void UseConsoleFace(QWidget* dialog);
 // Every named descendant of root into registry.
 void RegisterAll(ControlRegistry& registry, QWidget* root);
 

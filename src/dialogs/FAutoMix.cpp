@@ -49,6 +49,7 @@ TfmAutoMix::TfmAutoMix(AuxBusDialogHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmAutoMix"));
+    dialogcontrols::UseConsoleFace(this);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("plDugan"));
     panel->setFrameShape(QFrame::StyledPanel);

@@ -35,6 +35,7 @@ TfmCamera::TfmCamera(AuxBusDialogHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmCamera"));
+    dialogcontrols::UseConsoleFace(this);
     struct FaderRow
     {
         const char* stem;

@@ -40,6 +40,7 @@ TfmComp::TfmComp(AuxBusDialogHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmComp"));
+    dialogcontrols::UseConsoleFace(this);
     ipComp = new XYPlot(this);
     ipComp->setObjectName(QStringLiteral("ipComp"));
     ipComp->setGeometry(10, 10, 300, 300);

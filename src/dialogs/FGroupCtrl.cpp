@@ -51,6 +51,7 @@ TfmGroupCtrl::TfmGroupCtrl(GroupCtrlHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmGroupCtrl"));
+    dialogcontrols::UseConsoleFace(this);
     for (LGroupCtrlRecord& record : FGroupRecords)
         record.volume = 100;
     dialogcontrols::Caption(this, QStringLiteral("lbGroupCtrlIn"), {12, 4, 300, 20});

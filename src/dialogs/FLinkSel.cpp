@@ -1,6 +1,7 @@
 #include "dialogs/FLinkSel.h"
 
 #include "dialogs/AuxDialogHosts.h"
+#include "dialogs/DialogControls.h"
 #include "dialogs/FormParts.h"
 #include "platform/widgets/PowerButton.h"
 
@@ -37,6 +38,7 @@ TfmLinkSel::TfmLinkSel(LinkSelHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmLinkSel"));
+    dialogcontrols::UseConsoleFace(this);
     const int inWidth = 2 * kLeft + kIn.size * kCellW;
     const int inHeight = kTop + kHeadH + kIn.size * kCellH + 10;
     const int outWidth = 2 * kLeft + kOut.size * kCellW;

@@ -38,6 +38,7 @@ TfmSubCtrl::TfmSubCtrl(GroupCtrlHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmSubCtrl"));
+    dialogcontrols::UseConsoleFace(this);
     BuildSide(0, {10, 10, kPanelW, kPanelH});
     BuildSide(1, {18 + kPanelW, 10, kPanelW, kPanelH});
     setFixedSize(28 + 2 * kPanelW, 20 + kPanelH);

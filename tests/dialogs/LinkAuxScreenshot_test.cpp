@@ -72,7 +72,7 @@ TEST(LinkAuxScreenshot, DISABLED_Screenshot)
         mix.SetUpdatingControls(true);
         for (int i = 0; i < 16; ++i) {
             mix.SetInputWeight(i, 280 - 20 * (i % 5));
-            mix.SetInputLevel(i, -50 + 7 * i);
+            mix.SetInputLevel(i, i < 8 ? -50 + 8 * i : -100); // Aux sources only
         }
         mix.ShowAuxGain(250);
         mix.ShowDugan();
