@@ -129,6 +129,9 @@ void TfmComp::FormShow()
     for (const auto& [name, key] : captions)
         if (auto* label = Find<QLabel>(QLatin1String(name)))
             label->setText(m_host.GetLanguageText(QLatin1String(key)));
+    // Whatever loaded the faders, the read-outs and the curve show them.
+    ShowReadOuts();
+    DrawCurve();
 }
 
 void TfmComp::ShowReadOuts()
