@@ -16,8 +16,6 @@
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int kAux = 24;
 constexpr int kEff = 25;
@@ -26,8 +24,6 @@ constexpr int kColumns = 16;
 constexpr TColor kMemberColor = 0x00FF00;
 constexpr TColor kOtherColor = 0xFFFFFF;
 constexpr TColor kBtnFace = 0xFF00000F;
-// rzcCameraDefault lists inputs 1-8.
-constexpr int kCameraDefaults = 8;
 
 QChar Letter(int index)
 {
@@ -209,8 +205,8 @@ void AuxBus::rzbCameraSetAuxClick(QObject* /*sender*/)
     dialog->SetParams(unit.GetMixGateRecord());
     dialog->SetAuxMask(std::uint16_t(unit.GetMatrix(kAux)));
     dialog->SetUpdatingControls(true);
-    // A default outside the list (from a file or the unit) shows its nearest entry.
-    dialog->ShowParams(std::clamp(int(unit.GetCameraDefault()), 1, kCameraDefaults));
+    // The dialog keeps its list's index in the list: a default beyond it selects nothing.
+    dialog->ShowParams(unit.GetCameraDefault());
     dialog->SetUpdatingControls(false);
     modal::ShowModal(dialog);
 }

@@ -8,9 +8,12 @@
 #include "mainwindow/EffectBus.h"
 #include "mainwindow/MainForwarders.h"
 #include "platform/widgets/DemoButton.h"
+#include "platform/widgets/Knob.h"
+#include "platform/widgets/Led.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PowerButton.h"
 
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -313,6 +316,7 @@ TEST_F(BusesTest, SetUpButtonsFillTheirDialogsWithoutSending)
         std::uint16_t ratio;
         bool automatic;
     };
+    TfmAutoMix* automix = window->Dialogs().fmAutoMix;
     for (const Case c : {Case{0, true}, Case{4, false}}) {
         SCOPED_TRACE(c.ratio);
         Fill([&](LUnitControl& u) {
@@ -322,37 +326,43 @@ TEST_F(BusesTest, SetUpButtonsFillTheirDialogsWithoutSending)
         });
         shows.clear();
         Button(QStringLiteral("rzbAutoMixSetAux"))->Click();
-        TfmAutoMix* dialog = window->Dialogs().fmAutoMix;
         ASSERT_EQ(shows.size(), 1u);
         EXPECT_EQ(shows[0].dialog, QStringLiteral("fmAutoMix"));
-        EXPECT_EQ(dialog->AutoMixRecord(), Unit().GetAutoMixRecord());
-        EXPECT_EQ(dialog->Shown(QStringLiteral("rzbDuganAuto")).toBool(), c.automatic);
-        EXPECT_EQ(dialog->Shown(QStringLiteral("isDuganRatio.Enabled")).toBool(), !c.automatic);
-        if (!c.automatic)
-            EXPECT_EQ(dialog->Shown(QStringLiteral("isDuganRatio")).toInt(), 4);
-        EXPECT_EQ(dialog->Shown(QStringLiteral("isDuganTime")).toInt(), 300);
-        EXPECT_EQ(dialog->Shown(QStringLiteral("isGainAux")).toInt(), -80);
-        EXPECT_EQ(dialog->Shown(QStringLiteral("kbDuganWeightIn03")).toInt(), -30);
-        EXPECT_FALSE(dialog->IsUpdatingControls());
+        EXPECT_EQ(automix->AutoMixRecord(), Unit().GetAutoMixRecord());
+        EXPECT_EQ(automix->AuxMask(), Unit().GetMatrix(24));
+        EXPECT_EQ(automix->Find<BmpButton>(QStringLiteral("rzbDuganAuto"))->Down(), c.automatic);
+        auto* ratio = automix->Find<TrackBar>(QStringLiteral("isDuganRatio"));
+        EXPECT_EQ(ratio->isEnabled(), !c.automatic);
+        if (!c.automatic) {
+            EXPECT_EQ(ratio->Position(), 4);
+        }
+        EXPECT_EQ(automix->Find<TrackBar>(QStringLiteral("isDuganTime"))->Position(), 300);
+        EXPECT_EQ(automix->Find<TrackBar>(QStringLiteral("isGainAux"))->Position(), -80);
+        EXPECT_EQ(automix->Find<Knob>(QStringLiteral("kbDuganWeightIn03"))->Position(), -30);
+        EXPECT_FALSE(automix->IsUpdatingControls());
     }
 
-    // The camera default list holds inputs 1-8: a default beyond shows its last entry.
-    Fill([](LUnitControl& u) {
-        u.SetMixGate({99, 2999, 170, 1, 0});
-        u.SetCameraDefault(12);
-    });
-    Button(QStringLiteral("rzbCameraSetAux"))->Click();
+    // The camera's default list holds inputs 1-8; its index never leaves the list.
     TfmCamera* camera = window->Dialogs().fmCamera;
-    EXPECT_EQ(camera->Shown(QStringLiteral("rzcCameraDefault")).toInt(), 7);
-    EXPECT_EQ(camera->Shown(QStringLiteral("isThreshold")).toInt(), -10);
-    EXPECT_EQ(camera->Params(), Unit().GetMixGateRecord());
+    for (const auto& [position, index] : {std::pair{3, 2}, std::pair{12, -1}, std::pair{0, -1}}) {
+        SCOPED_TRACE(position);
+        Fill([&](LUnitControl& u) {
+            u.SetMixGate({99, 2999, 170, 1, 0});
+            u.SetCameraDefault(std::uint16_t(position));
+        });
+        Button(QStringLiteral("rzbCameraSetAux"))->Click();
+        EXPECT_EQ(camera->Find<QComboBox>(QStringLiteral("rzcCameraDefault"))->currentIndex(), index);
+        EXPECT_EQ(camera->Find<TrackBar>(QStringLiteral("isThreshold"))->Position(), -10);
+        EXPECT_EQ(camera->Params(), Unit().GetMixGateRecord());
+    }
 
     Fill([](LUnitControl& u) { u.SetComp(24, {3, 10, 100, 30}); });
     Button(QStringLiteral("rzbCompSetAux"))->Click();
     TfmComp* comp = window->Dialogs().fmComp;
-    EXPECT_EQ(comp->Shown(QStringLiteral("isThreshold")).toInt(), -150);
-    EXPECT_EQ(comp->Shown(QStringLiteral("isRatio")).toInt(), 3);
-    EXPECT_FALSE(comp->Shown(QStringLiteral("ilrCompLed")).toBool());
+    EXPECT_EQ(comp->Find<TrackBar>(QStringLiteral("isThreshold"))->Position(), -150);
+    EXPECT_EQ(comp->Find<TrackBar>(QStringLiteral("isRatio"))->Position(), 3);
+    EXPECT_EQ(comp->Find<TrackBar>(QStringLiteral("isRelease"))->Position(), 100);
+    EXPECT_FALSE(comp->Find<Led>(QStringLiteral("ilrCompLed"))->Active());
 
     Button(QStringLiteral("rzbEffectSetEff"))->Click();
     EXPECT_EQ(window->Dialogs().fmRvb->Shown(QStringLiteral("isRvbTime")).toInt(), Unit().GetReverbParams().time);
