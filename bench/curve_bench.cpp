@@ -55,7 +55,8 @@ void BM_ChannelSumCurve(benchmark::State& state)
         benchmark::DoNotOptimize(graph.last.data());
     }
 }
-BENCHMARK(BM_ChannelSumCurve)->ArgName("phase")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Goal for the phase view (phase:1): median under 0.3 ms.
+BENCHMARK(BM_ChannelSumCurve)->ArgName("phase")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_AllPlots(benchmark::State& state)
 {

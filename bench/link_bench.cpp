@@ -1,106 +1,105 @@
-// The editor's own time per request/reply exchange: from handing a frame to
-// the link to the reply handler running on the GUI thread, less the time the
-// simulated unit took, over a pty (serial link) and loopback TCP (network link).
-#include "link/LComm.h"
-#include "link/Lnet.h"
-#include "platform/Clock.h"
-#include "platform/SerialPort.h"
-#include "support/LinkTransports.h"
-#include "support/RecordingOwner.h"
-#include "support/SimUnit.h"
+// The editor's cost of one request/reply exchange on an idle unit, through
+// the real main window, its link objects and its network write (UDP copy and
+// traffic line included), over loopback TCP and a pty answering at once.
+// A run of 200 polls is queued on the window's link at once; the link plays
+// them one after the other, each next poll going out after the window's
+// thread has handled the previous reply. Time per exchange at the unit (one
+// request read to the next) against the floor of the same run: the same
+// polls played by a blocking client (BlockingClient.h) against a fresh unit.
+// Run inside a private network namespace: the main window sends discovery.
+#include "BlockingClient.h"
+#include "WindowOnUnit.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 
-template <class Link>
-void Exchange(benchmark::State& state, Link& link, testsupport::RecordingOwner& owner, testsupport::SimUnit& sim)
+using namespace benchsupport;
+using testsupport::SimUnit;
+
+constexpr int kPolls = 200;
+constexpr std::uint8_t kPoll = 0x12;
+
+// Microseconds per exchange from the first poll read to the last, over the
+// exchanges between them (level polls of the window's own included).
+double PerExchangeUs(const std::vector<SimUnit::Request>& requests)
 {
-    bool answered = false;
-    std::int64_t handledUs = 0;
-    owner.onFrame = [&](const ByteVector&) {
-        handledUs = SteadyClock::Instance().NowUs();
-        answered = true;
-    };
-    const ByteVector poll = LCmd(1, 0x12).Pack();
-    std::vector<double> own;
-    std::vector<double> roundTrips;
-    for (auto _ : state) {
-        answered = false;
-        owner.frames.clear();
-        const std::int64_t startUs = SteadyClock::Instance().NowUs();
-        link.SendFrame(poll, false);
-        while (!answered)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const double total = double(handledUs - startUs);
-        const double mine = total - double(sim.LastServiceUs());
-        own.push_back(mine);
-        roundTrips.push_back(total);
-        state.SetIterationTime(mine / 1e6);
-        // The link is idle again once the worker has seen the empty queue.
-        while (link.IsBusy())
-            QCoreApplication::processEvents();
-    }
-    auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    auto p90 = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() * 9 / 10), v.end());
-        return v[v.size() * 9 / 10];
-    };
-    if (!own.empty()) {
-        state.counters["own_median_us"] = median(own);
-        state.counters["own_p90_us"] = p90(own);
-        state.counters["roundtrip_median_us"] = median(roundTrips);
-    }
+    int first = -1, last = -1;
+    for (int i = 0; i < int(requests.size()); ++i)
+        if (requests[std::size_t(i)].frame.size() > 5 && requests[std::size_t(i)].frame[5] == kPoll) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    if (first < 0 || last <= first)
+        return 0;
+    return double(requests[std::size_t(last)].atUs - requests[std::size_t(first)].atUs) / (last - first);
 }
 
-void BM_SerialExchange(benchmark::State& state)
-{
-    testsupport::SimUnit sim;
-    SetSerialPortPath(7, sim.OpenPty());
-    testsupport::RecordingOwner owner;
-    LCommProc link(owner);
-    if (!link.Open(7)) {
-        state.SkipWithError("cannot open the pty");
-        return;
-    }
-    Exchange(state, link, owner, sim);
-    link.Close();
-    ClearSerialPortPaths();
-}
+int Polls(const SimUnit& sim) { return sim.RequestCount(kPoll); }
 
-void BM_TcpExchange(benchmark::State& state)
+void Exchanges(benchmark::State& state, bool serial)
 {
-    testsupport::SimUnit sim;
-    if (!sim.ListenTcp(0)) {
+    SimUnit sim;
+    sim.AnswerAsTolven88();
+    sim.SetState(SimUnit::SampleState(1));
+    QString ptyPath;
+    if (serial)
+        ptyPath = QString::fromStdString(sim.OpenPty());
+    else if (!sim.ListenTcp(0)) {
         state.SkipWithError("no loopback TCP");
         return;
     }
-    testsupport::RecordingOwner owner;
-    auto transport = std::make_shared<testsupport::TcpTestTransport>(sim.TcpPort());
-    if (!transport->WaitConnected()) {
-        state.SkipWithError("cannot connect");
+    ModalAnswers answers;
+    TfmMain window(nullptr, OptionsFor(sim, ptyPath));
+    StartConnect(window, serial);
+    if (!WaitFor([&] { return Loaded(window); }, 30000)) {
+        state.SkipWithError("the window did not load from the unit");
         return;
     }
-    LNetProc link(owner, transport);
-    transport->SetReceiver([&](const std::uint8_t* bytes, int n) { link.Receive(bytes, n); });
-    if (!link.Open()) {
-        state.SkipWithError("cannot open the link");
-        return;
+    const LCmd poll(window.GetUnitId(), kPoll);
+    std::vector<double> editor, floor, ratio;
+    for (auto _ : state) {
+        Idle(20);
+        sim.ClearRequests();
+        for (int i = 0; i < kPolls; ++i)
+            window.SendCmd(poll, true);
+        if (!WaitFor([&] { return Polls(sim) >= kPolls; }, 10000)) {
+            state.SkipWithError("the polls did not reach the unit");
+            return;
+        }
+        const auto requests = sim.Requests();
+        const double mine = PerExchangeUs(requests);
+        std::vector<Exchange> floorPolls;
+        for (const auto& r : requests)
+            if (r.frame.size() > 5 && r.frame[5] == kPoll)
+                floorPolls.push_back({r.frame, r.replyBytes});
+
+        SimUnit floorUnit;
+        floorUnit.AnswerAsTolven88();
+        BlockingClient client;
+        const bool open = serial ? client.OpenPty(floorUnit.OpenPty())
+                                 : floorUnit.ListenTcp(0) && client.ConnectTcp(floorUnit.TcpPort());
+        if (!open || !client.Play(floorPolls)) {
+            state.SkipWithError("the blocking client could not play the polls");
+            return;
+        }
+        const double least = PerExchangeUs(floorUnit.Requests());
+        state.SetIterationTime(mine / 1e6);
+        editor.push_back(mine);
+        floor.push_back(least);
+        ratio.push_back(mine / least);
     }
-    Exchange(state, link, owner, sim);
-    link.Close();
+    state.counters["us_per_exchange"] = Median(editor);
+    state.counters["floor_us_per_exchange"] = Median(floor);
+    state.counters["ratio_to_floor"] = Median(ratio);
+    state.SetLabel((QStringLiteral("medians; load ") + LoadAverage()).toStdString());
 }
+
+void BM_TcpExchange(benchmark::State& state) { Exchanges(state, false); }
+void BM_SerialExchange(benchmark::State& state) { Exchanges(state, true); }
 
 } // namespace
 
-BENCHMARK(BM_SerialExchange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK(BM_TcpExchange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_TcpExchange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(11);
+BENCHMARK(BM_SerialExchange)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(11);

@@ -1,8 +1,14 @@
-// Showing a whole unit image in the window (every plot computed, the shown
-// page painted) and a page switch with its plot repaint.
+// Showing a whole unit image in the real window as it does after a load
+// (all 36 plots computed, the shown page painted), a page switch with its
+// plot repaint, and one channel switched to its phase view and painted.
+// Medians of five repetitions.
 // Run inside a private network namespace: the main window sends discovery.
 #include "mainwindow/FMain.h"
+#include "mainwindow/CurveViews.h"
 #include "mainwindow/MainPages.h"
+#include "platform/widgets/RadioButton.h"
+#include "controls/LMyFFTDrawHpLp6dB.h"
+#include "controls/curve/Plot.h"
 #include "model/Lunitcontrol.h"
 #include "support/LoopbackOptions.h"
 #include "support/SimHidBackend.h"
@@ -35,9 +41,9 @@ void BM_ShowUnitImage(benchmark::State& state)
         window->ShowUnitImage();
         window->repaint();
     }
-    state.SetLabel("goal: under 30 ms");
+    state.SetLabel("goal: median under 16 ms");
 }
-BENCHMARK(BM_ShowUnitImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowUnitImage)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_PageSwitch(benchmark::State& state)
 {
@@ -54,6 +60,34 @@ void BM_PageSwitch(benchmark::State& state)
     }
     state.SetLabel("goal: under 16 ms");
 }
-BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// Input 1's page shown, its Phase button pressed: the channel's curves in
+// phase and its plot painted. Back to magnitude untimed.
+void BM_PhaseView(benchmark::State& state)
+{
+    auto window = ShownWindow();
+    window->Find<BmpButton>(MainPages::ButtonName(0))->Click();
+    auto* control = window->Curves().PlotControl(0);
+    auto* phase = window->Find<RadioButton>(QStringLiteral("rbShowPhaseInA"));
+    auto* magnitude = window->Find<RadioButton>(QStringLiteral("rbShowGainInA"));
+    if (control == nullptr || phase == nullptr || magnitude == nullptr) {
+        state.SkipWithError("no phase view on input 1's page");
+        return;
+    }
+    window->repaint();
+    for (auto _ : state) {
+        phase->SetChecked(true);
+        control->repaint();
+        state.PauseTiming();
+        magnitude->SetChecked(true);
+        control->repaint();
+        state.ResumeTiming();
+    }
+    if (!window->PlotOf(0)->IsPhaseView())
+        state.SkipWithError("the plot did not switch to phase");
+    state.SetLabel("curves and paint; the curves alone: curve_bench BM_ChannelSumCurve/phase:1");
+}
+BENCHMARK(BM_PhaseView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 } // namespace
