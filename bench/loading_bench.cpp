@@ -19,9 +19,11 @@ using namespace benchsupport;
 using testsupport::SimUnit;
 
 // One chain as the unit saw it: from the first loading request read to the
-// requester holding the last reply.
+// last reply written; and to the requester being done with it (the window
+// loaded and shown, the blocking client holding the last reply).
 struct ChainRun {
     double chainUs = 0;
+    double doneUs = 0;
     double wireUs = 0;     // the chain's bytes on a 115200-baud wire
     double unitLateUs = 0; // the unit's replies written after they were due
     double turnaroundUs = 0; // reply written to the next request read, per exchange
@@ -53,7 +55,8 @@ ChainRun Measure(const std::vector<SimUnit::Request>& requests, std::int64_t end
         run.played.push_back({r.frame, r.replyBytes});
         ++run.exchanges;
     }
-    run.chainUs = double(endUs - startUs);
+    run.chainUs = double(previousReplyUs - startUs);
+    run.doneUs = double(endUs - startUs);
     run.wireUs = double(wireBytes) * 10.0 * 1e6 / kBaud;
     run.turnaroundUs = run.exchanges > 1 ? turnaround / (run.exchanges - 1) : 0;
     run.ok = startUs >= 0 && run.exchanges > 0;
@@ -153,7 +156,7 @@ ChainRun RunFloor(bool serial, bool paced, const std::vector<benchsupport::Excha
 void Report(benchmark::State& state, bool serial, bool paced)
 {
     std::vector<double> perExchange, floorPerExchange, toFloor, turnaround, floorTurnaround;
-    std::vector<double> toWire, editorToWire, floorToWire, floorEditorToWire, late;
+    std::vector<double> toWire, editorToWire, floorToWire, floorEditorToWire, late, loaded;
     int exchanges = 0;
     for (auto _ : state) {
         const ChainRun run = RunEditor(serial, paced);
@@ -180,6 +183,7 @@ void Report(benchmark::State& state, bool serial, bool paced)
         floorToWire.push_back(floor.chainUs / floor.wireUs);
         floorEditorToWire.push_back((floor.chainUs - floor.unitLateUs) / floor.wireUs);
         late.push_back(run.unitLateUs / run.exchanges);
+        loaded.push_back(run.doneUs / 1000.0);
     }
     state.counters["exchanges"] = exchanges;
     state.counters["us_per_exchange"] = Median(perExchange);
@@ -189,6 +193,8 @@ void Report(benchmark::State& state, bool serial, bool paced)
     state.counters["turnaround_us"] = Median(turnaround);
     state.counters["floor_turnaround_us"] = Median(floorTurnaround);
     state.counters["unit_late_us"] = Median(late);
+    // To the window loaded and its image shown.
+    state.counters["loaded_ms"] = Median(loaded);
     QString label = QStringLiteral("medians; load ") + LoadAverage();
     if (serial && paced) {
         state.counters["ratio_to_wire"] = Median(toWire);
