@@ -76,15 +76,17 @@ void BM_PhaseView(benchmark::State& state)
         return;
     }
     window->repaint();
+    bool switched = true;
     for (auto _ : state) {
         phase->SetChecked(true);
         control->repaint();
         state.PauseTiming();
+        switched = switched && window->PlotOf(0)->IsPhaseView();
         magnitude->SetChecked(true);
         control->repaint();
         state.ResumeTiming();
     }
-    if (!window->PlotOf(0)->IsPhaseView())
+    if (!switched)
         state.SkipWithError("the plot did not switch to phase");
     state.SetLabel("curves and paint; the curves alone: curve_bench BM_ChannelSumCurve/phase:1");
 }
