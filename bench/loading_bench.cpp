@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 namespace {
 
 using namespace benchsupport;
@@ -50,8 +52,10 @@ ChainRun Measure(const std::vector<SimUnit::Request>& requests, std::int64_t end
         wireBytes += std::int64_t(r.frame.size() + r.replyBytes);
         if (previousReplyUs >= 0)
             turnaround += double(r.atUs - previousReplyUs);
-        run.unitLateUs += double(r.repliedUs - r.dueUs);
-        previousReplyUs = r.repliedUs;
+        if (r.repliedUs > 0) {
+            run.unitLateUs += double(r.repliedUs - r.dueUs);
+            previousReplyUs = r.repliedUs;
+        }
         run.played.push_back({r.frame, r.replyBytes});
         ++run.exchanges;
     }
@@ -148,7 +152,15 @@ ChainRun RunFloor(bool serial, bool paced, const std::vector<benchsupport::Excha
     }
     if (!client.Play(exchanges))
         return {};
-    return Measure(sim.Requests(), NowUs());
+    const std::int64_t endUs = NowUs();
+    // The unit notes a reply's time just after writing it.
+    auto replyNoted = [&sim] {
+        const auto requests = sim.Requests();
+        return requests.empty() || requests.back().replyBytes == 0 || requests.back().repliedUs > 0;
+    };
+    for (int i = 0; i < 1000 && !replyNoted(); ++i)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return Measure(sim.Requests(), endUs);
 }
 
 // Each iteration runs the editor's chain and then the floor's, so both see
