@@ -6,6 +6,10 @@
 
 #include "dialogs/ConfirmDialogHost.h"
 #include "dialogs/FAbout.h"
+#include "dialogs/FAec.h"
+#include "dialogs/FChNameList.h"
+#include "dialogs/FChannelName.h"
+#include "dialogs/FCopy.h"
 #include "dialogs/FExit.h"
 #include "dialogs/FFactory.h"
 #include "dialogs/FHidData.h"
@@ -18,12 +22,16 @@
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FPeqRst.h"
+#include "dialogs/FPhantomPotent.h"
 #include "dialogs/FProcess.h"
+#include "dialogs/FRvb.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "dialogs/FTest.h"
 #include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "dialogs/StandInForms.h"
+#include "dialogs/UnitDialogHosts.h"
 
 #include <functional>
 
@@ -35,7 +43,12 @@ class FormsHost : public PresetDialogHost,
                   public MatrixClearDialogHost,
                   public PeqResetDialogHost,
                   public ScanDialogHost,
-                  public NetworkSetupDialogHost
+                  public NetworkSetupDialogHost,
+                  public ChannelNameDialogHost,
+                  public CopyDialogHost,
+                  public EffectDialogHost,
+                  public AecDialogHost,
+                  public TestSignalDialogHost
 {
 };
 

@@ -19,6 +19,7 @@
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
 #include "mainwindow/UnitImageView.h"
+#include "mainwindow/UnitDialogs.h"
 #include "mainwindow/MainUsb.h"
 #include "mainwindow/meters/MainMeters.h"
 #include "mainwindow/meters/MetersHost.h"
@@ -86,6 +87,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
+    FUnitDialogs = std::make_unique<UnitDialogs>(*this);
 
     // The layout: timers (disabled) and controls.
     tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
@@ -194,6 +196,7 @@ void TfmMain::CreateControls()
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
     FMatrix->Connect();
     ConnectMenuCommands();
+    FUnitDialogs->Connect();
 }
 
 void TfmMain::ConnectMenuCommands()

@@ -63,6 +63,7 @@ class CurveViews;
 class ChannelEditor;
 class UnitImageView;
 class TransferCurves;
+class UnitDialogs;
 class MainUsb;
 class MainMeters;
 class MetersHost;
@@ -310,6 +311,18 @@ public:
     void StorePreset(int slotIndex, const QByteArray& name14) override;
     void RecallPreset(int presetNumber) override;
 
+    // What the channel-name, copy, effect and echo-cancellation dialogs ask
+    // (FMainDialogHostsTwo.cpp).
+    QByteArray StoredChannelName(int channel) const override;
+    void RenameChannel(int channel, const QByteArray& name8) override;
+    void CopyChannel(int source, int target) override;
+    void SetEffectVolume(int volume) override;
+    void StoreEchoBlock(std::uint32_t word0, std::uint32_t word1) override;
+    void StoreReverbBlock(std::uint32_t word0, std::uint32_t word1) override;
+    void EffectDialogClosed() override;
+    void SetAecParam(int index, int value) override;
+    UnitDialogs& UnitDialogRole() { return *FUnitDialogs; }
+
     // File menu
     QTimer* tmUpload = nullptr;
     // Names the unit reported for the preset lists.
@@ -386,6 +399,7 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<UnitDialogs> FUnitDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
     friend class CurveViews;

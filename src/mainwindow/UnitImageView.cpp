@@ -7,6 +7,7 @@
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/TransferCurves.h"
+#include "mainwindow/UnitDialogs.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
 #include "model/PresetTransfer.h"
@@ -67,6 +68,7 @@ void UnitImageView::ShowUnitImage()
         for (int n = 34; n < 42; ++n)
             ShowDanteOutput(n);
         ShowDelayUnit();
+        m_hub.UnitDialogRole().ShowDialogsImage();
         // The test, automix, sub-control, group, echo-canceller and link
         // dialogs take their part of the image once they are part of the program.
         if (auto* matrix = m_hub.Find<QWidget>(QStringLiteral("pbMatrix")))

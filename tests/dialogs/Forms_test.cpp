@@ -72,12 +72,10 @@ TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
     const Forms f = CreateForms(host, &owner);
     const std::pair<TStandInForm*, const char*> cases[] = {
         {f.fmRs232Code, "SID_RS232_CODE"},        {f.fmRs232CodeEnglish, "SID_RS232_CODE"},
-        {f.fmChannelName, "SID_CH_NAME"},         {f.fmTest, "SID_TEST_TITLE"},
-        {f.fmLinkSel, "SID_LINK_TITLE"},          {f.fmChNameList, "SID_CH_NAME_LIST"},
-        {f.fmCopy, "SID_COPY_TITLE"},             {f.fmPhantomPotent, "Phantom and  Potentiometer Control"},
-        {f.fmRvb, "SID_EFFECT_TITLE"},            {f.fmSubCtrl, "SID_SUB_CTRL_TITLE"},
+        {f.fmLinkSel, "SID_LINK_TITLE"},
+        {f.fmSubCtrl, "SID_SUB_CTRL_TITLE"},
         {f.fmComp, "SID_COMP_TITLE"},             {f.fmAutoMix, "SID_AUTOMIX_TITLE"},
-        {f.fmCamera, "SID_CAMERA_TITLE"},         {f.fmAec, "SID_AEC_TITLE"},
+        {f.fmCamera, "SID_CAMERA_TITLE"},
         {f.fmRs232Cmd, "232通讯协议代码"},        {f.fmRs232CmdEnglish, "RS232 Remote Control Code"},
         {f.fmGroupCtrl, "SID_GROUP_CTRL_TITLE"},
     };
@@ -137,25 +135,6 @@ TEST(StandInForms, KeepWhatTheMainWindowHandsThem)
     comp.threshold = 0;
     f.fmComp->ShowCompRecord(comp);
     EXPECT_EQ(f.fmComp->Shown("isThreshold"), -180);
-
-    f.fmAec->ShowAecLevels(-3, 0, -60, 12);
-    EXPECT_EQ(f.fmAec->Shown("lbMic0Level"), QStringLiteral("  -3 dB"));
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelVcsOut"), 1); // -54 dB: one segment
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelInput"), 7);  // -9 dB
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelOutput"), 9);
-    f.fmAec->ShowReadData(0xBEEF);
-    EXPECT_EQ(f.fmAec->Shown("lbReadData"), QStringLiteral("beef"));
-
-    f.fmTest->ShowTestSignal(3, 17);
-    EXPECT_EQ(f.fmTest->Shown("rbSineWave"), true);
-    EXPECT_EQ(f.fmTest->Shown("rbAnalogIn"), false);
-    EXPECT_EQ(f.fmTest->Shown("cbSineFreq"), 17);
-
-    f.fmRvb->SetEchoParams(0x00020001, 0x00040003);
-    f.fmRvb->ShowFaders(55);
-    EXPECT_EQ(f.fmRvb->Shown("isEchoGain"), 4);
-    EXPECT_EQ(f.fmRvb->Shown("isEchoPreDelay"), 1);
-    EXPECT_EQ(f.fmRvb->Shown("isEffectVol"), 55);
 
     // Records by index; an index out of range changes nothing.
     f.fmLinkSel->ShowLinkMask(41, 0x8001);

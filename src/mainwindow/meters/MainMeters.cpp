@@ -2,6 +2,7 @@
 
 #include "controls/LevelSegments.h"
 #include "controls/LProgressBar.h"
+#include "dialogs/FAec.h"
 #include "dialogs/StandInForms.h"
 #include "mainwindow/meters/LevelReplies.h"
 #include "mainwindow/meters/MetersHost.h"

@@ -1,0 +1,40 @@
+#pragma once
+
+// The main window's side of the channel-name, name-list, copy, effect,
+// echo-cancellation, test-signal and phantom dialogs: what opens them, what
+// fills them from the image, and the replies they show.
+
+#include <cstdint>
+#include <span>
+
+class QObject;
+class TfmMain;
+
+class UnitDialogs
+{
+public:
+    explicit UnitDialogs(TfmMain& hub) : m_hub(hub) {}
+
+    // The matrix page's name labels, the menu entries and the page buttons
+    // that open these dialogs.
+    void Connect();
+
+    // A name label of the matrix page (Tag = channel 0-23 or 26-41).
+    void lbMatrixChNameInAClick(QObject* sender);
+    void ChNameListClick();
+    void CopyClick();
+    void TestToneClick();
+    void AecCtrlClick();
+    void rzbAecSetAuxClick();
+    void rzbEffectSetEffClick();
+    void PhantomPotentClick();
+
+    // Part of every image fill, under the window's updating flag: the
+    // echo-cancellation and test-signal dialogs take the image's values.
+    void ShowDialogsImage();
+    // Reply MCS_CODEC_REG: the codec register read back (payload byte 0).
+    void OnCodecReply(std::span<const std::uint8_t> payload);
+
+private:
+    TfmMain& m_hub;
+};
