@@ -25,6 +25,8 @@
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "mainwindow/UnitDialogs.h"
+#include "platform/widgets/Label.h"
 #include "support/WindowClose.h"
 
 #include <QAction>
@@ -284,6 +286,44 @@ std::vector<DialogRow> CloseAnyWay::Dialogs()
              return t.window->Dialogs().fmPeqRst;
          },
          nullptr, "btnCancel"},
+        {"ChannelName",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().lbMatrixChNameInAClick(t.window->Find<Label>(QStringLiteral("lbMatrixChNameInC")));
+             return t.window->Dialogs().fmChannelName;
+         },
+         [](CloseAnyWay&, QDialog* d) { CloseAnyWay::Type(d, "edName", QStringLiteral("Kick")); }, "bnCancel"},
+        {"ChannelNameList",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().ChNameListClick();
+             return t.window->Dialogs().fmChNameList;
+         },
+         [](CloseAnyWay&, QDialog* d) { CloseAnyWay::Type(d, "edMatrixChNameOutB", QStringLiteral("Sub")); },
+         "btnCancel"},
+        {"ChannelCopy",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().CopyClick();
+             return t.window->Dialogs().fmCopy;
+         },
+         nullptr, "bnExit"},
+        {"TestSignal",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().TestToneClick();
+             return t.window->Dialogs().fmTest;
+         },
+         nullptr, "bnExit"},
+        // The effect and echo-cancellation dialogs close by their close box only.
+        {"Effect",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().rzbEffectSetEffClick();
+             return t.window->Dialogs().fmRvb;
+         },
+         nullptr, "", [](QDialog* d) { d->close(); }},
+        {"EchoCancellation",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().AecCtrlClick();
+             return t.window->Dialogs().fmAec;
+         },
+         nullptr, "", [](QDialog* d) { d->close(); }},
     };
 }
 
