@@ -35,13 +35,13 @@ TfmChNameList::TfmChNameList(ChannelNameDialogHost& host, QWidget* parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmChNameList"));
-    setFixedSize(640, 390);
+    setFixedSize(660, 390);
     gbInChNameList = new QGroupBox(this);
     gbInChNameList->setObjectName(QStringLiteral("gbInChNameList"));
     gbInChNameList->setGeometry(10, 8, 320, 22 + kRowsPerColumn * kRowHeight + 8);
     gbOutChNameList = new QGroupBox(this);
     gbOutChNameList->setObjectName(QStringLiteral("gbOutChNameList"));
-    gbOutChNameList->setGeometry(340, 8, 290, 22 + kRowsPerColumn * kRowHeight + 8);
+    gbOutChNameList->setGeometry(340, 8, 308, 22 + kRowsPerColumn * kRowHeight + 8);
 
     // Inputs: In1-In12, then In13-In16 and the Dante inputs; outputs: Out1-8
     // and the Eff bus, then the Dante outputs.
@@ -66,8 +66,8 @@ TfmChNameList::TfmChNameList(ChannelNameDialogHost& host, QWidget* parent)
     Edit(25)->setReadOnly(true);
     Edit(25)->setFocusPolicy(Qt::NoFocus);
 
-    btnOK = formparts::Button(this, QStringLiteral("btnOK"), {400, 345, 100, 32});
-    btnCancel = formparts::Button(this, QStringLiteral("btnCancel"), {520, 345, 100, 32});
+    btnOK = formparts::Button(this, QStringLiteral("btnOK"), {428, 345, 100, 32});
+    btnCancel = formparts::Button(this, QStringLiteral("btnCancel"), {548, 345, 100, 32});
     connect(btnOK, &QPushButton::clicked, this, &TfmChNameList::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfmChNameList::btnCancelClick);
 }
