@@ -59,7 +59,7 @@ QString ReverbText(int tag, int p)
     }
 }
 
-// Field tag of a block's four words: gain 3, repeat/reflect 2 or 1, ...
+// The field a fader's Tag names in its block.
 std::uint16_t& EchoField(LEchoBlock& b, int tag)
 {
     switch (tag) {
