@@ -4,17 +4,23 @@
 // the program's order and living until it ends. The main window makes them
 // with itself as the host and the parent (which owns them).
 
+#include "dialogs/AuxDialogHosts.h"
 #include "dialogs/ConfirmDialogHost.h"
 #include "dialogs/FAbout.h"
 #include "dialogs/FAec.h"
 #include "dialogs/FChNameList.h"
 #include "dialogs/FChannelName.h"
 #include "dialogs/FCopy.h"
+#include "dialogs/FAutoMix.h"
+#include "dialogs/FCamera.h"
+#include "dialogs/FComp.h"
 #include "dialogs/FExit.h"
 #include "dialogs/FFactory.h"
+#include "dialogs/FGroupCtrl.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FIdSelect.h"
 #include "dialogs/FInformation.h"
+#include "dialogs/FLinkSel.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FMatrixClear.h"
@@ -28,6 +34,7 @@
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
 #include "dialogs/FTest.h"
+#include "dialogs/FSubCtrl.h"
 #include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "dialogs/StandInForms.h"
@@ -48,7 +55,8 @@ class FormsHost : public PresetDialogHost,
                   public CopyDialogHost,
                   public EffectDialogHost,
                   public AecDialogHost,
-                  public TestSignalDialogHost
+                  public TestSignalDialogHost,
+                  public LinkAndAuxDialogSource
 {
 };
 

@@ -69,8 +69,7 @@ void UnitImageView::ShowUnitImage()
             ShowDanteOutput(n);
         ShowDelayUnit();
         m_hub.UnitDialogRole().ShowDialogsImage();
-        // The test, automix, sub-control, group, echo-canceller and link
-        // dialogs take their part of the image once they are part of the program.
+        m_hub.LinkAuxDialogs().ShowUnitImage();
         if (auto* matrix = m_hub.Find<QWidget>(QStringLiteral("pbMatrix")))
             matrix->update();
         ShowWorkingStatus();

@@ -2,6 +2,7 @@
 
 // Stands in for the main window of the dialogs.
 
+#include "FakeLinkAuxHost.h"
 #include "dialogs/Forms.h"
 #include "link/Lcmd.h"
 
@@ -94,6 +95,9 @@ public:
         Call("SetAecParam(" + std::to_string(index) + "," + std::to_string(value) + ")");
     }
     bool IsUpdatingControls() const override { return updating; }
+    LinkAndAuxDialogHost& LinkAndAuxDialogs() override { return linkAux; }
+
+    FakeLinkAuxHost linkAux;
 
     bool linkUp = true;
     bool updating = false;
