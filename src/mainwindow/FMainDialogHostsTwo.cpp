@@ -2,6 +2,8 @@
 // the main window, handed to the model and the roles that do it.
 #include "mainwindow/FMain.h"
 
+#include "mainwindow/EffectBus.h"
+#include "mainwindow/MainForwarders.h"
 #include "model/Lunitcontrol.h"
 #include "model/PresetTransfer.h"
 #include "platform/AnsiText.h"
@@ -31,29 +33,12 @@ void ApplyChannelNameStandIn(TfmMain& hub, int channel, const QByteArray& name8)
         l->SetCaption(AnsiToWide(name8.left(kNameBytes)));
     hub.UnitControl().SetChannelName(channel, std::string_view(name8.constData(), std::size_t(name8.size())));
 }
-
-// stand-in until ChangeAec lands
-void ChangeAecStandIn(TfmMain& hub, int index, int value)
-{
-    if (hub.IsUpdatingControls() || index < 0)
-        return;
-    hub.UnitControl().SetAecParam(std::uint16_t(index), std::uint8_t(value));
-}
-
-// stand-in until ChangeEffectVolume lands
-void ChangeEffectVolumeStandIn(TfmMain& hub, int volume)
-{
-    LUnitControl& unit = hub.UnitControl();
-    unit.SetEffect(unit.GetEffectOn(), std::uint16_t(std::clamp(volume, 0, 100)));
-}
 } // namespace
 
 QByteArray TfmMain::StoredChannelName(int channel) const
 {
-    const auto record = FUnitControl->GetChannelRecord(channel);
-    if (record.size() < std::size_t(kNameBytes))
-        return {};
-    return QByteArray(reinterpret_cast<const char*>(record.data()), kNameBytes);
+    const auto name = FForwarders->GetChannelNamePtr(channel);
+    return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
 }
 
 void TfmMain::RenameChannel(int channel, const QByteArray& name8)
@@ -72,26 +57,26 @@ void TfmMain::CopyChannel(int source, int target)
 
 void TfmMain::SetEffectVolume(int volume)
 {
-    ChangeEffectVolumeStandIn(*this, volume);
+    FForwarders->ChangeEffectVolume(std::clamp(volume, 0, 100));
 }
 
-// stand-in until StoreEchoParams lands
 void TfmMain::StoreEchoBlock(std::uint32_t word0, std::uint32_t word1)
 {
-    FUnitControl->SetEchoParams(word0, word1);
+    FEffectBus->StoreEchoParams(word0, word1);
 }
 
-// stand-in until StoreReverbParams lands
 void TfmMain::StoreReverbBlock(std::uint32_t word0, std::uint32_t word1)
 {
-    FUnitControl->SetReverbParams(word0, word1);
+    FEffectBus->StoreReverbParams(word0, word1);
 }
 
-// stand-in until the Effect page's refresh forwarder lands: the page keeps
-// what it showed.
-void TfmMain::EffectDialogClosed() {}
+void TfmMain::EffectDialogClosed()
+{
+    FEffectBus->RefreshEffectPage();
+}
 
 void TfmMain::SetAecParam(int index, int value)
 {
-    ChangeAecStandIn(*this, index, value);
+    if (index >= 0 && index <= 6)
+        FForwarders->ChangeAec(std::uint16_t(index), std::uint16_t(value));
 }

@@ -4,9 +4,7 @@
 #include "model/Lunitcontrol.h"
 #include "platform/SlotGuard.h"
 #include "platform/AnsiText.h"
-#include "platform/widgets/BmpButton.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/MenuItem.h"
 #include "platform/widgets/ModalSeam.h"
 
 namespace {
@@ -27,22 +25,6 @@ void UnitDialogs::Connect()
         label(QStringLiteral("lbMatrixChNameIn") + Letter(i));
     for (int i = 0; i < 16; ++i)
         label(QStringLiteral("lbMatrixChNameOut") + Letter(i));
-
-    auto item = [this](const char* name, void (UnitDialogs::*handler)()) {
-        if (auto* m = m_hub.Find<MenuItem>(QLatin1String(name)))
-            m->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    item("ChNameList", &UnitDialogs::ChNameListClick);
-    item("Copy", &UnitDialogs::CopyClick);
-    item("TestTone", &UnitDialogs::TestToneClick);
-    item("AecCtrl", &UnitDialogs::AecCtrlClick);
-    item("PhantomPotent", &UnitDialogs::PhantomPotentClick);
-    auto button = [this](const char* name, void (UnitDialogs::*handler)()) {
-        if (auto* b = m_hub.Find<BmpButton>(QLatin1String(name)))
-            b->OnClick = [this, handler](QObject*) { Guarded([this, handler] { (this->*handler)(); }); };
-    };
-    button("rzbAecSetAux", &UnitDialogs::rzbAecSetAuxClick);
-    button("rzbEffectSetEff", &UnitDialogs::rzbEffectSetEffClick);
 }
 
 void UnitDialogs::lbMatrixChNameInAClick(QObject* sender)
@@ -54,59 +36,6 @@ void UnitDialogs::lbMatrixChNameInAClick(QObject* sender)
     dialog->SetChannel(label->Tag);
     dialog->SetEditName(WideToAnsi(label->Caption()));
     modal::ShowModal(dialog);
-}
-
-void UnitDialogs::ChNameListClick()
-{
-    if (auto* dialog = m_hub.Dialogs().fmChNameList)
-        modal::ShowModal(dialog);
-}
-
-void UnitDialogs::CopyClick()
-{
-    if (auto* dialog = m_hub.Dialogs().fmCopy)
-        modal::ShowModal(dialog);
-}
-
-void UnitDialogs::TestToneClick()
-{
-    if (auto* dialog = m_hub.Dialogs().fmTest)
-        modal::ShowModal(dialog);
-}
-
-void UnitDialogs::AecCtrlClick()
-{
-    if (auto* dialog = m_hub.Dialogs().fmAec)
-        modal::ShowModal(dialog);
-}
-
-void UnitDialogs::rzbAecSetAuxClick()
-{
-    AecCtrlClick();
-}
-
-void UnitDialogs::rzbEffectSetEffClick()
-{
-    TfmRvb* dialog = m_hub.Dialogs().fmRvb;
-    if (dialog == nullptr)
-        return;
-    const LUnitControl& unit = m_hub.UnitControl();
-    const LEchoBlock echo = unit.GetEchoParams();
-    const LReverbBlock reverb = unit.GetReverbParams();
-    dialog->SetEchoParams(echo.Word0(), echo.Word1());
-    dialog->SetReverbParams(reverb.Word0(), reverb.Word1());
-    dialog->SetUpdatingControls(true);
-    dialog->ShowFaders(unit.GetEffectVolume());
-    dialog->SetUpdatingControls(false);
-    modal::ShowModal(dialog);
-}
-
-void UnitDialogs::PhantomPotentClick()
-{
-    if (auto* window = m_hub.Dialogs().fmPhantomPotent) {
-        window->show();
-        window->raise();
-    }
 }
 
 void UnitDialogs::ShowDialogsImage()

@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window's side of the channel-name, name-list, copy, effect,
-// echo-cancellation, test-signal and phantom dialogs: what opens them, what
-// fills them from the image, and the replies they show.
+// The main window's side of the channel-name, echo-cancellation and
+// test-signal dialogs: the name labels that open the first, the image fill of
+// the others and the codec reply.
 
 #include <cstdint>
 #include <span>
@@ -15,19 +15,11 @@ class UnitDialogs
 public:
     explicit UnitDialogs(TfmMain& hub) : m_hub(hub) {}
 
-    // The matrix page's name labels, the menu entries and the page buttons
-    // that open these dialogs.
+    // The matrix page's name labels open the channel-name dialog.
     void Connect();
 
     // A name label of the matrix page (Tag = channel 0-23 or 26-41).
     void lbMatrixChNameInAClick(QObject* sender);
-    void ChNameListClick();
-    void CopyClick();
-    void TestToneClick();
-    void AecCtrlClick();
-    void rzbAecSetAuxClick();
-    void rzbEffectSetEffClick();
-    void PhantomPotentClick();
 
     // Part of every image fill, under the window's updating flag: the
     // echo-cancellation and test-signal dialogs take the image's values.

@@ -27,6 +27,8 @@
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "mainwindow/EffectBus.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/UnitDialogs.h"
 #include "platform/widgets/Label.h"
 #include "support/WindowClose.h"
@@ -308,33 +310,33 @@ std::vector<DialogRow> CloseAnyWay::Dialogs()
          [](CloseAnyWay&, QDialog* d) { CloseAnyWay::Type(d, "edName", QStringLiteral("Kick")); }, "bnCancel"},
         {"ChannelNameList",
          [](CloseAnyWay& t) -> QDialog* {
-             t.window->UnitDialogRole().ChNameListClick();
+             t.window->Commands().ChNameListClick();
              return t.window->Dialogs().fmChNameList;
          },
          [](CloseAnyWay&, QDialog* d) { CloseAnyWay::Type(d, "edMatrixChNameOutB", QStringLiteral("Sub")); },
          "btnCancel"},
         {"ChannelCopy",
          [](CloseAnyWay& t) -> QDialog* {
-             t.window->UnitDialogRole().CopyClick();
+             t.window->Commands().CopyClick();
              return t.window->Dialogs().fmCopy;
          },
          nullptr, "bnExit"},
         {"TestSignal",
          [](CloseAnyWay& t) -> QDialog* {
-             t.window->UnitDialogRole().TestToneClick();
+             t.window->Commands().TestToneClick();
              return t.window->Dialogs().fmTest;
          },
          nullptr, "bnExit"},
         // The effect and echo-cancellation dialogs close by their close box only.
         {"Effect",
          [](CloseAnyWay& t) -> QDialog* {
-             t.window->UnitDialogRole().rzbEffectSetEffClick();
+             t.window->Effect().rzbEffectSetEffClick(nullptr);
              return t.window->Dialogs().fmRvb;
          },
          nullptr, "", [](QDialog* d) { d->close(); }},
         {"EchoCancellation",
          [](CloseAnyWay& t) -> QDialog* {
-             t.window->UnitDialogRole().AecCtrlClick();
+             t.window->Commands().AecCtrlClick();
              return t.window->Dialogs().fmAec;
          },
          nullptr, "", [](QDialog* d) { d->close(); }},
