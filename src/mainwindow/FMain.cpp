@@ -15,6 +15,7 @@
 #include "mainwindow/MainPages.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/DelayEditor.h"
 #include "mainwindow/LinkMaster.h"
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
@@ -77,6 +78,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FPageSwitch = std::make_unique<PageSwitch>(*this);
     FCurves = std::make_unique<CurveViews>(*this);
     FEditor = std::make_unique<ChannelEditor>(*this);
+    FDelays = std::make_unique<DelayEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
@@ -193,6 +195,12 @@ void TfmMain::CreateControls()
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
     FMatrix->Connect();
+    FDelays->Connect();
+    FLayout->showDelayLines = [this] {
+        if (FForms.fmLinkSel != nullptr)
+            for (int c = 26; c < 34; ++c)
+                FEditor->ShowDelayLine(c);
+    };
     ConnectMenuCommands();
 }
 

@@ -61,6 +61,7 @@ class MainPages;
 class PageSwitch;
 class CurveViews;
 class ChannelEditor;
+class DelayEditor;
 class UnitImageView;
 class TransferCurves;
 class MainUsb;
@@ -179,6 +180,7 @@ public:
     PageSwitch& PageNav() { return *FPageSwitch; }
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
+    DelayEditor& Delays() { return *FDelays; }
     TransferCurves& Dynamics() { return *FDynamics; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
@@ -384,6 +386,7 @@ private:
     std::unique_ptr<PageSwitch> FPageSwitch;
     std::unique_ptr<CurveViews> FCurves;
     std::unique_ptr<ChannelEditor> FEditor;
+    std::unique_ptr<DelayEditor> FDelays;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
     // The page, curve, editor and image roles work on the window's state.

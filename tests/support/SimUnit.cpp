@@ -562,6 +562,26 @@ void SimUnit::AnswerPresetsAndFiles()
         return Ack();
     });
     SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
+    // Output delays (channel, samples u16) and the delay unit (one byte).
+    SetHandler(0x38, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int channel = Arg(request, 0);
+        const int record = OutputRecord(channel);
+        if (record >= 0 && request.GetPayload().size() >= 3) {
+            const int at = record + (channel < 34 ? 114 : 84);
+            m_state.image[std::size_t(at)] = Arg(request, 1);
+            m_state.image[std::size_t(at) + 1] = Arg(request, 2);
+        }
+        return Ack();
+    });
+    SetHandler(0x15, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        if (!request.GetPayload().empty()) {
+            m_state.image[3066] = Arg(request, 0);
+            m_state.image[3067] = 0;
+        }
+        return Ack();
+    });
 }
 
 ByteVector SimUnit::IdleInputLevels()
