@@ -12,6 +12,7 @@
 #include "platform/widgets/ValueBox.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QWidget>
 
 #include <algorithm>
@@ -164,6 +165,12 @@ void DelayEditor::Connect()
         if (auto* image = m_hub.Find<QWidget>(Named("imDelayOut", c)))
             image->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (auto* line = m_hub.Find<Label>(Named("lbDelayLineOut", c))) {
+            // The dash counts take a dash as 6 pixels wide; spacing makes the
+            // font's own dash that wide, so the run ends under the speaker.
+            QFont font = line->font();
+            font.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  kPixelsPerDash - QFontMetricsF(font).horizontalAdvance(QLatin1Char('-')));
+            line->setFont(font);
             line->OnMouseDown = [this](QObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
                 Guarded([&] { lbDelayLineOutAMouseDown(sender, button, shift, x, y); });
             };
