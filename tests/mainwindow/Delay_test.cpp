@@ -330,6 +330,25 @@ TEST_F(DelayTest, DraggingTheSpeaker)
     EXPECT_EQ(Fader(28).Position(), 0);
 }
 
+TEST_F(DelayTest, DraggingADanteSpeaker)
+{
+    OpenPage("rzbMenuDante");
+    OpenPage("rzbDanteSelDelay");
+    Label& line = Line(35);
+    ASSERT_TRUE(line.isVisible());
+    const int middle = line.height() / 2;
+    QTest::mousePress(&line, Qt::LeftButton, {}, QPoint(15, middle));
+    QTest::mouseMove(&line, QPoint(985, middle));
+    QTest::mouseRelease(&line, Qt::LeftButton, {}, QPoint(985, middle));
+    // 60 + (990 - 90): the speaker stops 90 pixels short of the line's end.
+    EXPECT_EQ(Fader(35).Position(), 32640);
+    EXPECT_EQ(Speaker(35).x(), 960);
+    EXPECT_EQ(DashCount(35), 150);
+    EXPECT_EQ(Box(35).Text(), QStringLiteral("680.000 ms"));
+    EXPECT_EQ(DelayFrames(), (std::vector<std::pair<int, int>>{{35, 32640}}));
+    EXPECT_EQ(Fader(34).Position(), 0);
+}
+
 TEST(DelayEntry, SuffixesAndNumbers)
 {
     using delayentry::LeadingNumber;
