@@ -20,7 +20,6 @@
 #include "mainwindow/TransferCurves.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
-#include "mainwindow/DelayEditor.h"
 #include "mainwindow/meters/MainMeters.h"
 #include "mainwindow/meters/MetersHost.h"
 #include "model/Lunitcontrol.h"
@@ -36,6 +35,7 @@
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/PageDetails.h"
 #include "mainwindow/layout/WindowLayout.h"
+#include "mainwindow/DelayEditor.h"
 #include "resources/LanguageTable.h"
 
 #include <QComboBox>
@@ -179,6 +179,12 @@ void TfmMain::CreateControls()
     FLayout = std::make_unique<WindowLayout>(FControls, FExtraHeight, FDanteEnabled);
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
+    FDelays->Connect();
+    FLayout->showDelayLines = [this] {
+        if (FForms.fmLinkSel != nullptr)
+            for (int c = 26; c < 34; ++c)
+                FEditor->ShowDelayLine(c);
+    };
 
     // Every name used here is in the layout tables (the census checks them).
     Find<BmpButton>(QStringLiteral("rzbMenuLink"))->OnClick = [this](QObject*) {
@@ -197,12 +203,6 @@ void TfmMain::CreateControls()
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
     FMatrix->Connect();
-    FDelays->Connect();
-    FLayout->showDelayLines = [this] {
-        if (FForms.fmLinkSel != nullptr)
-            for (int c = 26; c < 34; ++c)
-                FEditor->ShowDelayLine(c);
-    };
     ConnectMenuCommands();
 }
 

@@ -552,16 +552,6 @@ void SimUnit::AnswerPresetsAndFiles()
                 m_state.image[std::size_t(at) + k] = Arg(request, 1 + k);
         return Ack();
     });
-    SetHandler(0x65, [this](const LCmd& request) {
-        std::lock_guard lock(m_stateMutex);
-        const int at = MixLevelOffset(Arg(request, 0), Arg(request, 1));
-        if (at >= 0 && request.GetPayload().size() >= 4) {
-            m_state.image[std::size_t(at)] = Arg(request, 2);
-            m_state.image[std::size_t(at) + 1] = Arg(request, 3);
-        }
-        return Ack();
-    });
-    SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
     // Output delays (channel, samples u16) and the delay unit (one byte).
     SetHandler(0x38, [this](const LCmd& request) {
         std::lock_guard lock(m_stateMutex);
@@ -582,6 +572,16 @@ void SimUnit::AnswerPresetsAndFiles()
         }
         return Ack();
     });
+    SetHandler(0x65, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = MixLevelOffset(Arg(request, 0), Arg(request, 1));
+        if (at >= 0 && request.GetPayload().size() >= 4) {
+            m_state.image[std::size_t(at)] = Arg(request, 2);
+            m_state.image[std::size_t(at) + 1] = Arg(request, 3);
+        }
+        return Ack();
+    });
+    SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
 }
 
 ByteVector SimUnit::IdleInputLevels()
