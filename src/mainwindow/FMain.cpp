@@ -41,6 +41,7 @@
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/PageDetails.h"
 #include "mainwindow/layout/WindowLayout.h"
+#include "mainwindow/DelayEditor.h"
 #include "resources/LanguageTable.h"
 
 #include <QComboBox>
@@ -83,6 +84,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FPageSwitch = std::make_unique<PageSwitch>(*this);
     FCurves = std::make_unique<CurveViews>(*this);
     FEditor = std::make_unique<ChannelEditor>(*this);
+    FDelays = std::make_unique<DelayEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
@@ -189,6 +191,12 @@ void TfmMain::CreateControls()
     FLayout = std::make_unique<WindowLayout>(FControls, FExtraHeight, FDanteEnabled);
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
+    FDelays->Connect();
+    FLayout->showDelayLines = [this] {
+        if (FForms.fmLinkSel != nullptr)
+            for (int c = 26; c < 34; ++c)
+                FEditor->ShowDelayLine(c);
+    };
 
     // Every name used here is in the layout tables (the census checks them).
     Find<BmpButton>(QStringLiteral("rzbMenuLink"))->OnClick = [this](QObject*) {

@@ -62,6 +62,7 @@ class MainPages;
 class PageSwitch;
 class CurveViews;
 class ChannelEditor;
+class DelayEditor;
 class UnitImageView;
 class TransferCurves;
 class UnitDialogs;
@@ -189,6 +190,7 @@ public:
     PageSwitch& PageNav() { return *FPageSwitch; }
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
+    DelayEditor& Delays() { return *FDelays; }
     TransferCurves& Dynamics() { return *FDynamics; }
     MainCommands& Commands() { return *FCommands; }
     MainForwarders& Forwarders() { return *FForwarders; }
@@ -411,6 +413,7 @@ private:
     std::unique_ptr<PageSwitch> FPageSwitch;
     std::unique_ptr<CurveViews> FCurves;
     std::unique_ptr<ChannelEditor> FEditor;
+    std::unique_ptr<DelayEditor> FDelays;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
     std::unique_ptr<UnitDialogs> FUnitDialogs;

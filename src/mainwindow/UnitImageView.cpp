@@ -74,6 +74,11 @@ void UnitImageView::ShowUnitImage()
         if (auto* matrix = m_hub.Find<QWidget>(QStringLiteral("pbMatrix")))
             matrix->update();
         ShowWorkingStatus();
+        // Once every form exists, the outputs' time labels and dashes follow
+        // their speakers.
+        if (m_hub.FForms.fmLinkSel != nullptr)
+            for (int n = 26; n < 34; ++n)
+                m_hub.Editor().ShowDelayLine(n);
     }
     RefreshAllCurves();
     if (auto* xover = m_hub.Find<QWidget>(QStringLiteral("rzgFftDanteXover"))) {
@@ -362,8 +367,6 @@ void UnitImageView::ShowDelayUnit()
         button->SetDown(true);
         button->Click();
     }
-    // Until the delay page's unit buttons have their handler, the texts follow here.
-    m_hub.Editor().ShowDelayTexts();
 }
 
 void UnitImageView::ShowWorkingStatus()

@@ -660,6 +660,26 @@ void SimUnit::AnswerPresetsAndFiles()
                 m_state.image[std::size_t(at) + k] = Arg(request, 1 + k);
         return Ack();
     });
+    // Output delays (channel, samples u16) and the delay unit (one byte).
+    SetHandler(0x38, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int channel = Arg(request, 0);
+        const int record = OutputRecord(channel);
+        if (record >= 0 && request.GetPayload().size() >= 3) {
+            const int at = record + (channel < 34 ? 114 : 84);
+            m_state.image[std::size_t(at)] = Arg(request, 1);
+            m_state.image[std::size_t(at) + 1] = Arg(request, 2);
+        }
+        return Ack();
+    });
+    SetHandler(0x15, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        if (!request.GetPayload().empty()) {
+            m_state.image[3066] = Arg(request, 0);
+            m_state.image[3067] = 0;
+        }
+        return Ack();
+    });
     SetHandler(0x65, [this](const LCmd& request) {
         std::lock_guard lock(m_stateMutex);
         const int at = MixLevelOffset(Arg(request, 0), Arg(request, 1));
