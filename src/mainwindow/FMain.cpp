@@ -19,7 +19,13 @@
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
 #include "mainwindow/UnitImageView.h"
+#include "mainwindow/UnitDialogs.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/AuxBus.h"
+#include "mainwindow/DantePage.h"
+#include "mainwindow/EffectBus.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainForwarders.h"
 #include "mainwindow/meters/MainMeters.h"
 #include "mainwindow/meters/MetersHost.h"
 #include "model/Lunitcontrol.h"
@@ -35,6 +41,7 @@
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/PageDetails.h"
 #include "mainwindow/layout/WindowLayout.h"
+#include "mainwindow/DelayEditor.h"
 #include "resources/LanguageTable.h"
 
 #include <QComboBox>
@@ -77,6 +84,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FPageSwitch = std::make_unique<PageSwitch>(*this);
     FCurves = std::make_unique<CurveViews>(*this);
     FEditor = std::make_unique<ChannelEditor>(*this);
+    FDelays = std::make_unique<DelayEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
@@ -86,6 +94,12 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
+    FUnitDialogs = std::make_unique<UnitDialogs>(*this);
+    FCommands = std::make_unique<MainCommands>(*this);
+    FForwarders = std::make_unique<MainForwarders>(*this);
+    FAuxBus = std::make_unique<AuxBus>(*this);
+    FEffectBus = std::make_unique<EffectBus>(*this);
+    FDantePage = std::make_unique<DantePage>(*this);
 
     // The layout: timers (disabled) and controls.
     tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
@@ -177,6 +191,12 @@ void TfmMain::CreateControls()
     FLayout = std::make_unique<WindowLayout>(FControls, FExtraHeight, FDanteEnabled);
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
+    FDelays->Connect();
+    FLayout->showDelayLines = [this] {
+        if (FForms.fmLinkSel != nullptr)
+            for (int c = 26; c < 34; ++c)
+                FEditor->ShowDelayLine(c);
+    };
 
     // Every name used here is in the layout tables (the census checks them).
     Find<BmpButton>(QStringLiteral("rzbMenuLink"))->OnClick = [this](QObject*) {
@@ -195,7 +215,11 @@ void TfmMain::CreateControls()
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
     FMatrix->Connect();
+    FAuxBus->Connect();
+    FEffectBus->Connect();
+    FDantePage->Connect();
     ConnectMenuCommands();
+    FUnitDialogs->Connect();
 }
 
 void TfmMain::ConnectMenuCommands()
@@ -216,6 +240,7 @@ void TfmMain::ConnectMenuCommands()
     on("HidData", [this] { HidDataClick(); });
     on("MemoShow", [this] { MemoShowClick(); });
     on("About", [this] { AboutClick(); });
+    FCommands->Connect();
     auto button = [this](const char* name, std::function<void()> handler) {
         if (auto* b = Find<BmpButton>(QLatin1String(name)))
             b->OnClick = [handler](QObject*) { Guarded(handler); };

@@ -62,14 +62,21 @@ class MainPages;
 class PageSwitch;
 class CurveViews;
 class ChannelEditor;
+class DelayEditor;
 class UnitImageView;
 class TransferCurves;
+class UnitDialogs;
 class MainUsb;
 class MainMeters;
 class MetersHost;
 class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
+class MainCommands;
+class MainForwarders;
+class AuxBus;
+class EffectBus;
+class DantePage;
 namespace curve {
 class Plot;
 }
@@ -183,7 +190,13 @@ public:
     PageSwitch& PageNav() { return *FPageSwitch; }
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
+    DelayEditor& Delays() { return *FDelays; }
     TransferCurves& Dynamics() { return *FDynamics; }
+    MainCommands& Commands() { return *FCommands; }
+    MainForwarders& Forwarders() { return *FForwarders; }
+    AuxBus& Aux() { return *FAuxBus; }
+    EffectBus& Effect() { return *FEffectBus; }
+    DantePage& Dante() { return *FDantePage; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -314,6 +327,18 @@ public:
     void StorePreset(int slotIndex, const QByteArray& name14) override;
     void RecallPreset(int presetNumber) override;
 
+    // What the channel-name, copy, effect and echo-cancellation dialogs ask
+    // (FMainDialogHostsTwo.cpp).
+    QByteArray StoredChannelName(int channel) const override;
+    void RenameChannel(int channel, const QByteArray& name8) override;
+    void CopyChannel(int source, int target) override;
+    void SetEffectVolume(int volume) override;
+    void StoreEchoBlock(std::uint32_t word0, std::uint32_t word1) override;
+    void StoreReverbBlock(std::uint32_t word0, std::uint32_t word1) override;
+    void EffectDialogClosed() override;
+    void SetAecParam(int index, int value) override;
+    UnitDialogs& UnitDialogRole() { return *FUnitDialogs; }
+
     // File menu
     QTimer* tmUpload = nullptr;
     // Names the unit reported for the preset lists.
@@ -388,8 +413,16 @@ private:
     std::unique_ptr<PageSwitch> FPageSwitch;
     std::unique_ptr<CurveViews> FCurves;
     std::unique_ptr<ChannelEditor> FEditor;
+    std::unique_ptr<DelayEditor> FDelays;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<UnitDialogs> FUnitDialogs;
+    std::unique_ptr<MainCommands> FCommands;
+    std::unique_ptr<MainForwarders> FForwarders;
+    std::unique_ptr<AuxBus> FAuxBus;
+    std::unique_ptr<EffectBus> FEffectBus;
+    std::unique_ptr<DantePage> FDantePage;
+    friend class DantePage;
     std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;

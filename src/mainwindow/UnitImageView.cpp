@@ -4,9 +4,11 @@
 #include "controls/MyPEQAllpassBandPassStop.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/EffectBus.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/TransferCurves.h"
+#include "mainwindow/UnitDialogs.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
 #include "model/PresetTransfer.h"
@@ -67,12 +69,16 @@ void UnitImageView::ShowUnitImage()
         for (int n = 34; n < 42; ++n)
             ShowDanteOutput(n);
         ShowDelayUnit();
-        // The test and echo-canceller dialogs take their part of the image
-        // once they are part of the program.
+        m_hub.UnitDialogRole().ShowDialogsImage();
         m_hub.LinkAuxDialogs().ShowUnitImage();
         if (auto* matrix = m_hub.Find<QWidget>(QStringLiteral("pbMatrix")))
             matrix->update();
         ShowWorkingStatus();
+        // Once every form exists, the outputs' time labels and dashes follow
+        // their speakers.
+        if (m_hub.FForms.fmLinkSel != nullptr)
+            for (int n = 26; n < 34; ++n)
+                m_hub.Editor().ShowDelayLine(n);
     }
     RefreshAllCurves();
     if (auto* xover = m_hub.Find<QWidget>(QStringLiteral("rzgFftDanteXover"))) {
@@ -231,21 +237,7 @@ void UnitImageView::ShowEff()
 
 void UnitImageView::ShowEffectPage()
 {
-    const LUnitControl& unit = m_hub.UnitControl();
-    const auto echo = unit.GetEchoParams().Words();
-    const auto reverb = unit.GetReverbParams().Words();
-    auto set = [this](const char* name, int value) {
-        if (auto* bar = m_hub.Find<TrackBar>(QLatin1String(name)))
-            bar->SetPosition(value);
-    };
-    set("isEchoGain", echo[3]);
-    set("isEchoRepeat", echo[2]);
-    set("isEchoDelay", echo[1]);
-    set("isEchoPreDelay", echo[0]);
-    set("isRvbGain", reverb[3]);
-    set("isRvbReflect", reverb[1]);
-    set("isRvbTime", reverb[2]);
-    set("isRvbPreDelay", reverb[0]);
+    m_hub.Effect().RefreshEffectPage();
 }
 
 void UnitImageView::ShowMatrixColumn(int n)
@@ -375,8 +367,6 @@ void UnitImageView::ShowDelayUnit()
         button->SetDown(true);
         button->Click();
     }
-    // Until the delay page's unit buttons have their handler, the texts follow here.
-    m_hub.Editor().ShowDelayTexts();
 }
 
 void UnitImageView::ShowWorkingStatus()
