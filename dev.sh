@@ -4,6 +4,7 @@
 #   ./dev.sh test    build with sanitizers and run every test in a private network namespace
 #   ./dev.sh bench   build optimised and run the benchmarks (by hand; not part of the tests)
 #   ./dev.sh fuzz [seconds]  build the libFuzzer targets with clang and run each (default 60 s)
+#   ./dev.sh soak [minutes]  keep the editor online under injected faults (default 30 min; by hand)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -76,6 +77,17 @@ bench)
         in_private_network env QT_QPA_PLATFORM=offscreen "$b"
     done
     ;;
+soak)
+    minutes=${2:-30}
+    install_missing_packages
+    build_targets=(--target tolven88-soak)
+    build build-test -DCMAKE_BUILD_TYPE=Debug -DTOLVEN_SANITIZE=ON
+    # A small quarantine keeps the sanitizer's own memory out of the growth figure.
+    in_private_network env QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
+        LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+        build-test/tests/soak/tolven88-soak "$minutes"
+    ;;
 fuzz)
     seconds=${2:-60}
     # Only this command needs clang and its libFuzzer runtime.
@@ -91,7 +103,9 @@ fuzz)
         name=${exe##*/fuzz_}
         mkdir -p "build-fuzz/corpus/$name" build-fuzz/artifacts
         echo "== $name (${seconds} s)"
-        if ! env ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+        # The main window's target makes the window, which sends discovery.
+        if ! in_private_network env QT_QPA_PLATFORM=offscreen \
+                ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
                 UBSAN_OPTIONS=print_stacktrace=1 \
                 "$exe" -max_total_time="$seconds" -print_final_stats=1 -timeout=20 \
                 -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "fuzz/corpus/$name" \
@@ -107,7 +121,7 @@ fuzz)
     fi
     ;;
 *)
-    echo "usage: $0 run|test|bench|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|bench|fuzz [seconds]|soak [minutes]" >&2
     exit 2
     ;;
 esac

@@ -220,6 +220,59 @@ void ValueTexts()
     }
 }
 
+// main_dispatch: records of code, the request answered (0xFF: unknown),
+// payload length and payload, as the simulated unit answers.
+void AddRecord(ByteVector& out, std::uint8_t code, const ByteVector& payload, std::uint8_t answered = 0xFF)
+{
+    out.push_back(code);
+    out.push_back(answered);
+    out.push_back(std::uint8_t(std::min<std::size_t>(payload.size(), 255)));
+    out.insert(out.end(), payload.begin(), payload.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(payload.size()), 255));
+}
+
+void MainDispatch()
+{
+    const SimUnit::State unit = SimUnit::SampleState(1);
+    const std::string identity = SimUnit::kIdentity;
+    ByteVector chain;
+    AddRecord(chain, 0x10, {}, 0x10);
+    AddRecord(chain, 0x13, ByteVector(identity.begin(), identity.end()), 0x13);
+    AddRecord(chain, 0x2C, {0, 0, 0, 0, 0, 0}, 0x2C);
+    AddRecord(chain, 0x22, ByteVector(unit.deviceInfo.begin(), unit.deviceInfo.end()));
+    AddRecord(chain, 0x14, {2});
+    for (std::uint8_t i = 0; i < 3; ++i)
+        AddRecord(chain, 0x29, Cat({{i}, ByteVector(14, 'A')}));
+    for (std::uint8_t n = 0; n < 3; ++n)
+        AddRecord(chain, 0x27, Cat({{n}, ByteVector(unit.image.begin() + 48 + 50 * n, unit.image.begin() + 98 + 50 * n)}));
+    Write("main_dispatch", "loading_chain", chain);
+    ByteVector levels;
+    AddRecord(levels, 0x42, SimUnit::IdleInputLevels());
+    AddRecord(levels, 0x43, SimUnit::IdleOutputLevels());
+    AddRecord(levels, 0x42, ByteVector(40, 0x10));
+    Write("main_dispatch", "levels", levels);
+    ByteVector presets;
+    AddRecord(presets, 0x01, {});
+    AddRecord(presets, 0x01, {});
+    AddRecord(presets, 0x24, Cat({{0}, Range(50)}));
+    AddRecord(presets, 0x28, Cat({{60}, Range(30)}));
+    AddRecord(presets, 0x2D, {0, 1}, 0x2D);
+    AddRecord(presets, 0x25, {0});
+    AddRecord(presets, 0x0F, {});
+    Write("main_dispatch", "acks_and_transfers", presets);
+    ByteVector every;
+    for (int code = 0; code < 256; ++code)
+        AddRecord(every, std::uint8_t(code), Range(std::size_t(code % 60), std::uint8_t(code)));
+    Write("main_dispatch", "every_code", every);
+}
+
+// What users type into the matrix gain boxes.
+void TypedEntries()
+{
+    int n = 0;
+    for (const char* text : {"-6", "-6 dB", "-12.34", "-25.5", "+3", "-1,5", "-21,5.3", "dB-6", "-60", "--3"})
+        Write("typed_entry", "seed-" + std::to_string(++n), ByteVector(text, text + std::strlen(text)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -235,5 +288,7 @@ int main(int argc, char** argv)
     Files();
     Datagrams();
     ValueTexts();
+    TypedEntries();
+    MainDispatch();
     return 0;
 }

@@ -377,8 +377,10 @@ void PresetTransfer::ContinuePresetLoad()
     if (linked)
         m_host.StopLevelPoll();
     m_unit.DecodePresetAndSend(body);
-    m_fileLoadState = kFileLoading;
+    // Offline no end command is acknowledged: a loading state left set would
+    // count the next connection's acknowledgements as this file's.
     if (linked) {
+        m_fileLoadState = kFileLoading;
         SendCode(mcs::MCS_LOAD_END, true);
         m_host.ShowProgress(nullptr, kFileProgressMax, ProgressShow::Modal);
     }

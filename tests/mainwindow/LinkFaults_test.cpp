@@ -1,7 +1,7 @@
 // The editor against a simulated unit that misbehaves as units on installers'
 // networks do: replies answered twice, datagram copies answered too, replies
 // cut or joined by the TCP stream, and boxes shown while the link must go on.
-#include "MainFixture.h"
+#include "SimUnitFixture.h"
 
 #include "dialogs/FProcess.h"
 #include "model/Lunitcontrol.h"
@@ -10,24 +10,13 @@
 #include <QComboBox>
 #include <QProgressBar>
 
-using testsupport::SimUnit;
 using testsupport::waitUntil;
+
+using simlink::Carries;
 
 namespace {
 
-enum class Transport { Tcp, Serial, Usb };
-
 constexpr std::uint8_t kPoll = 0x12;
-
-bool Carries(const SimUnit::Request& r, Transport t)
-{
-    switch (t) {
-    case Transport::Tcp: return r.via == SimUnit::Via::Tcp;
-    case Transport::Serial: return r.via == SimUnit::Via::Pty;
-    case Transport::Usb: return r.via == SimUnit::Via::Hid;
-    }
-    return false;
-}
 
 // Warnings Qt writes while a test runs.
 QStringList g_warnings;
@@ -39,70 +28,13 @@ void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& tex
 
 } // namespace
 
-class LinkFaultsTest : public MainFixture
+class LinkFaultsTest : public SimUnitFixture
 {
 protected:
     void SetUp() override
     {
-        MainFixture::SetUp();
+        SimUnitFixture::SetUp();
         state = SimUnit::SampleState(5);
-    }
-    void TearDown() override
-    {
-        MainFixture::TearDown();
-        sim.reset();
-    }
-
-    void NewUnit(const std::string& identity = SimUnit::kIdentity)
-    {
-        window.reset();
-        sim = std::make_unique<SimUnit>();
-        sim->AnswerAsTolven88(identity);
-        sim->SetState(state);
-        ports.clear();
-    }
-
-    TMainOptions RealLinks()
-    {
-        TMainOptions options = Options();
-        options.linkFactory = nullptr;
-        options.hidPollMs = 50;
-        return options;
-    }
-
-    // The main window with the unit at the other end of the transport; over
-    // TCP with the unit chosen from discovery, so that every frame also goes
-    // as a datagram, when udpCopies.
-    void StartOver(Transport transport, TMainOptions options, bool udpCopies = false)
-    {
-        switch (transport) {
-        case Transport::Tcp:
-            ASSERT_TRUE(sim->ListenTcp(0));
-            options.net.tcpPort = sim->TcpPort();
-            if (udpCopies) {
-                ASSERT_TRUE(sim->BindUdp(0));
-                options.net.discoveryPort = sim->UdpPort();
-                options.net.udpTargetPort = sim->UdpPort();
-            }
-            Start(std::move(options));
-            if (udpCopies)
-                ASSERT_TRUE(waitUntil([&] { return window->Find<QComboBox>(QStringLiteral("rzcIpAddress"))->currentIndex() >= 0; }));
-            else
-                window->SetUnitIp({127, 0, 0, 1});
-            break;
-        case Transport::Serial: {
-            const std::string pty = sim->OpenPty();
-            ASSERT_FALSE(pty.empty());
-            ports.append({QStringLiteral("ttySIM0"), QString::fromStdString(pty)});
-            Start(std::move(options));
-            window->SetUnitIp({0, 0, 0, 0});
-            break;
-        }
-        case Transport::Usb:
-            hid->Plug("sim-hid", sim->Hid());
-            Start(std::move(options));
-            break;
-        }
     }
 
     // The requests of connecting and loading, as the unit should get them.
@@ -142,15 +74,7 @@ protected:
         return frames;
     }
 
-    void ExpectImageIsTheUnits()
-    {
-        const std::uint8_t* image = window->UnitControl().Image().Data();
-        EXPECT_TRUE(std::equal(state.image.begin(), state.image.begin() + 48, image)) << "group records";
-        EXPECT_TRUE(std::equal(state.image.begin() + 50, state.image.end(), image + 50)) << "dump";
-    }
-
     SimUnit::State state;
-    std::unique_ptr<SimUnit> sim;
 };
 
 TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
@@ -175,7 +99,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NewUnit();
+        NewUnit(state);
         sim->SetFaults(c.faults);
         StartOver(c.transport, RealLinks(), c.udpCopies);
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
@@ -185,7 +109,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
             window.reset();
             continue;
         }
-        ExpectImageIsTheUnits();
+        ExpectImageIsTheUnits(state);
         // Exactly the chain's requests, each once: no resend, no request twice.
         const auto expected = ExpectedChain(c.transport);
         // The closing poll may still be on its way.
@@ -222,7 +146,7 @@ TEST_F(LinkFaultsTest, TheDisconnectLeavesWhileTheIdentityMessageIsOpen)
 {
     for (const Transport transport : {Transport::Tcp, Transport::Serial}) {
         SCOPED_TRACE(transport == Transport::Tcp ? "TCP" : "serial");
-        NewUnit("ZOLKTOLVEN88 V012 DSP");
+        NewUnit(state, "ZOLKTOLVEN88 V012 DSP");
         bool heardWhileOpen = false;
         bool linkWhileOpen = false;
         bool disconnectTimerWhileOpen = true;
@@ -256,7 +180,7 @@ TEST_F(LinkFaultsTest, TheDisconnectLeavesWhileTheIdentityMessageIsOpen)
 // the scan dialog shows again in place, with "Link Broken", not run twice.
 TEST_F(LinkFaultsTest, ALinkLostWhileTheScanDialogsLoopIsStillRunningShowsItInPlace)
 {
-    NewUnit();
+    NewUnit(state);
     sim->SetHandler(0x27, nullptr); // the loading chain stalls at its first block
     ManualClock linkClock;
     TMainOptions options = RealLinks();

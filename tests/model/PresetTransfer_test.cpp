@@ -508,6 +508,7 @@ TEST_F(PresetFileLoad, OfflineTheFileStillBecomesTheImage)
     EXPECT_EQ(unit.GetDelay(30), 999);
     EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "showProgress"), 0);
     EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "showImage"), 1);
+    EXPECT_EQ(t.FileLoadState(), 0) << "no load is left waiting for an end command never sent";
 }
 
 TEST_F(PresetFileLoad, AFailedSaveIsReported)

@@ -840,10 +840,24 @@ bool SimUnit::DropPending() const
     return m_dropCode >= 0;
 }
 
+void SimUnit::SilenceAt(std::uint8_t code, int occurrence)
+{
+    std::lock_guard lock(m_mutex);
+    m_silenceCode = code;
+    m_silenceCountdown = occurrence;
+}
+
+bool SimUnit::SilencePending() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_silenceCode >= 0;
+}
+
 void SimUnit::SetFaults(const Faults& faults)
 {
     std::lock_guard lock(m_mutex);
     m_faults = faults;
+    m_silenceCode = -1;
 }
 
 std::vector<SimUnit::Request> SimUnit::Requests() const
@@ -906,6 +920,10 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
             m_drop = true;
             Wake();
             return;
+        }
+        if (frame[5] == m_silenceCode && --m_silenceCountdown == 0) {
+            m_silenceCode = -1;
+            m_faults.silent = true;
         }
         const auto it = m_handlers.find(frame[5]);
         if (it != m_handlers.end())
@@ -1068,6 +1086,9 @@ void SimUnit::Loop()
             CloseFd(m_ptySlave);
             if (m_hid)
                 m_hid->Unplug();
+            // Plugged in again, the unit is a new device.
+            m_hid.reset();
+            m_assemblers[Via::Hid] = FrameAssembler();
         }
         for (const ByteVector& report : hidIn) {
             std::vector<ByteVector> frames;

@@ -139,6 +139,10 @@ public:
     // the occurrence-th time from now on; that request gets no answer.
     void DropAt(std::uint8_t code, int occurrence);
     bool DropPending() const;
+    // From the occurrence-th arrival of the given request on, that one
+    // included, the unit answers nothing (as silent) until SetFaults.
+    void SilenceAt(std::uint8_t code, int occurrence);
+    bool SilencePending() const;
 
     std::vector<Request> Requests() const;
     int RequestCount() const;
@@ -194,6 +198,8 @@ private:
     bool m_drop = false;
     int m_dropCode = -1;
     int m_dropCountdown = 0;
+    int m_silenceCode = -1;
+    int m_silenceCountdown = 0;
     bool m_quit = false;
     std::shared_ptr<HidUnit> m_hid;
     std::map<Via, FrameAssembler> m_assemblers;
