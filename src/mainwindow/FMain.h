@@ -63,6 +63,9 @@ class CurveViews;
 class ChannelEditor;
 class UnitImageView;
 class TransferCurves;
+class LinkGroups;
+class GainStrips;
+class MicStrips;
 class MainUsb;
 class MainMeters;
 class MetersHost;
@@ -180,6 +183,15 @@ public:
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
     TransferCurves& Dynamics() { return *FDynamics; }
+    LinkGroups& Groups() { return *FGroups; }
+    GainStrips& Gains() { return *FGains; }
+    MicStrips& Mics() { return *FMics; }
+    // Link groups and channel names, as the link, copy and name dialogs use them.
+    void SetMenuCaption(int master, int member);
+    void ApplyChannelName(int channel, const QByteArray& name8);
+    void ShowLinkGroups(int channel, bool visible);
+    void CopyChannelSettings(int source, int destination, bool refresh);
+    void ReloadAfterLinkChange();
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -386,12 +398,16 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<LinkGroups> FGroups;
+    std::unique_ptr<GainStrips> FGains;
+    std::unique_ptr<MicStrips> FMics;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
     friend class CurveViews;
     friend class ChannelEditor;
     friend class UnitImageView;
     friend class TransferCurves;
+    friend class LinkGroups;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;
