@@ -51,11 +51,16 @@ TEST_F(StripsOnlineTest, FaderMuteAndPolarityReachTheUnit)
     BmpButton* mute = Button(QStringLiteral("rzbMuteBackupInD"));
     const bool muted = !mute->Down();
     UserClick(mute);
+    BmpButton* phase = Button(QStringLiteral("rzbPhaseBackupOutA"));
+    const bool inverted = !phase->Down();
+    UserClick(phase);
     OpenPage(QStringLiteral("rzbMenuInB"));
     Fader(QStringLiteral("isGainInA"))->SetPosition(-240);
 
     EXPECT_TRUE(waitUntil([&] { return SimWord(out2Gain) == 250; }, 5000)) << SimWord(out2Gain);
     EXPECT_TRUE(waitUntil([&] { return bool(SimWord(2990) >> 3 & 1u) == muted; }, 5000));
+    const int out1Polarity = 1358 + 112;
+    EXPECT_TRUE(waitUntil([&] { return SimWord(out1Polarity) == (inverted ? 1 : 0); }, 5000));
     const int in2Gain = 64 + 64 + 58;
     EXPECT_TRUE(waitUntil([&] { return SimWord(in2Gain) == 40; }, 5000)) << SimWord(in2Gain);
     EXPECT_EQ(Unit().GetGain(1), 40);
