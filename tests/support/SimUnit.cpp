@@ -396,27 +396,18 @@ int MixLevelOffset(int channel, int source)
     return record < 0 || source < 0 || source >= 26 ? -1 : record + 12 + 2 * source;
 }
 
-// A strip's gain word and polarity word: inputs (64-byte records from 64),
-// Dante inputs (12 from 1088), Aux (1184), Eff (1296, no polarity), outputs
-// and Dante outputs.
-enum class StripField { Gain, Polarity };
-int StripOffset(int channel, StripField field)
+// A strip's polarity word: inputs (64-byte records from 64), Dante inputs
+// (12 from 1088), outputs and Dante outputs; Aux and Eff have none.
+int PolarityOffset(int channel)
 {
-    const bool gain = field == StripField::Gain;
     if (channel >= 0 && channel <= 15)
-        return 64 + 64 * channel + (gain ? 58 : 60);
+        return 64 + 64 * channel + 60;
     if (channel >= 16 && channel <= 23)
-        return 1088 + 12 * (channel - 16) + (gain ? 8 : 10);
-    if (channel == 24)
-        return gain ? 1184 + 110 : -1;
-    if (channel == 25)
-        return gain ? 1296 + 60 : -1;
+        return 1088 + 12 * (channel - 16) + 10;
     const int record = OutputRecord(channel);
     if (record < 0)
         return -1;
-    if (channel <= 33)
-        return record + (gain ? 110 : 112);
-    return record + (gain ? 80 : 82);
+    return record + (channel <= 33 ? 112 : 82);
 }
 
 // The mute words from 2990: inputs, Dante inputs, outputs, Dante outputs (a
@@ -698,20 +689,11 @@ void SimUnit::AnswerPresetsAndFiles()
         }
         return Ack();
     });
-    // Gain (channel, u16), mute (channel, 0/1) and polarity (channel, 0/1)
-    // of a channel strip, kept in the image.
-    SetHandler(0x34, [this](const LCmd& request) {
-        std::lock_guard lock(m_stateMutex);
-        const int at = StripOffset(Arg(request, 0), StripField::Gain);
-        if (at >= 0 && request.GetPayload().size() >= 3) {
-            m_state.image[std::size_t(at)] = Arg(request, 1);
-            m_state.image[std::size_t(at) + 1] = Arg(request, 2);
-        }
-        return Ack();
-    });
+    // Mute (channel, 0/1) and polarity (channel, 0/1) of a channel strip,
+    // kept in the image.
     SetHandler(0x36, [this](const LCmd& request) {
         std::lock_guard lock(m_stateMutex);
-        const int at = StripOffset(Arg(request, 0), StripField::Polarity);
+        const int at = PolarityOffset(Arg(request, 0));
         if (at >= 0 && request.GetPayload().size() >= 2) {
             m_state.image[std::size_t(at)] = Arg(request, 1);
             m_state.image[std::size_t(at) + 1] = 0;
