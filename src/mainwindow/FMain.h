@@ -73,6 +73,11 @@ class MetersHost;
 class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
+class MainCommands;
+class MainForwarders;
+class AuxBus;
+class EffectBus;
+class DantePage;
 namespace curve {
 class Plot;
 }
@@ -196,6 +201,11 @@ public:
     void ShowLinkGroups(int channel, bool visible);
     void CopyChannelSettings(int source, int destination, bool refresh);
     void ReloadAfterLinkChange();
+    MainCommands& Commands() { return *FCommands; }
+    MainForwarders& Forwarders() { return *FForwarders; }
+    AuxBus& Aux() { return *FAuxBus; }
+    EffectBus& Effect() { return *FEffectBus; }
+    DantePage& Dante() { return *FDantePage; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -405,6 +415,12 @@ private:
     std::unique_ptr<LinkGroups> FGroups;
     std::unique_ptr<GainStrips> FGains;
     std::unique_ptr<MicStrips> FMics;
+    std::unique_ptr<MainCommands> FCommands;
+    std::unique_ptr<MainForwarders> FForwarders;
+    std::unique_ptr<AuxBus> FAuxBus;
+    std::unique_ptr<EffectBus> FEffectBus;
+    std::unique_ptr<DantePage> FDantePage;
+    friend class DantePage;
     std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
