@@ -2,7 +2,6 @@
 
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
-#include "dialogs/StandInForms.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/FMain.h"
@@ -17,7 +16,6 @@
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/PowerButton.h"
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/UpDown.h"
@@ -325,19 +323,6 @@ void LinkGroups::ReloadAfterLinkChange()
             button->setFocus();
 }
 
-void LinkGroups::lbMatrixChNameInAClick(QObject* sender)
-{
-    auto* label = dynamic_cast<Label*>(sender);
-    TfmChannelName* dialog = m_hub.Dialogs().fmChannelName;
-    if (label == nullptr || dialog == nullptr)
-        return;
-    dialog->SetChannel(label->Tag);
-    QByteArray name = WideToAnsi(label->Caption());
-    name.truncate(qsizetype(qstrlen(name.constData())));
-    dialog->SetEditName(name);
-    modal::ShowModal(dialog);
-}
-
 void LinkGroups::lbMatrixChNameInAMouseMove(QObject* sender)
 {
     if (auto* label = dynamic_cast<Label*>(sender))
@@ -381,11 +366,4 @@ void LinkGroups::Connect()
         label->OnMouseMove = [this](QObject* s, TShiftState, int, int) { Guarded([&] { lbMatrixChNameInAMouseMove(s); }); };
         label->OnMouseLeave = [this](QObject* s) { Guarded([&] { lbMatrixChNameInAMouseLeave(s); }); };
     }
-    // The Aux and Eff names are not renamed from here.
-    for (int n = 0; n < 24; ++n)
-        if (auto* label = m_hub.Find<Label>(QStringLiteral("lbMatrixChNameIn") + QChar(char16_t(u'A' + n))))
-            label->OnClick = [this](QObject* s) { Guarded([&] { lbMatrixChNameInAClick(s); }); };
-    for (int n = 0; n < 16; ++n)
-        if (auto* label = m_hub.Find<Label>(QStringLiteral("lbMatrixChNameOut") + QChar(char16_t(u'A' + n))))
-            label->OnClick = [this](QObject* s) { Guarded([&] { lbMatrixChNameInAClick(s); }); };
 }

@@ -49,12 +49,11 @@ public:
     void ReloadAfterLinkChange();
 
     // Handlers
-    void lbMatrixChNameInAClick(QObject* sender);
     void lbMatrixChNameInAMouseMove(QObject* sender);
     void lbMatrixChNameInAMouseLeave(QObject* sender);
 
-    // Hooks the name labels' clicks and every clickable diagram label's
-    // pointer feedback.
+    // Hooks every clickable diagram label's pointer feedback (the name
+    // labels' clicks are the unit dialogs' role).
     void Connect();
     // Names of the block diagram's clickable labels.
     static std::vector<QString> ClickableLabelNames();

@@ -5,7 +5,7 @@
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
 #include "dialogs/Forms.h"
-#include "dialogs/StandInForms.h"
+#include "dialogs/FChannelName.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/LinkGroups.h"
 #include "mainwindow/LinkMaster.h"
