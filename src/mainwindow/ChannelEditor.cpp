@@ -5,6 +5,7 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/FMain.h"
+#include "mainwindow/GainText.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
 #include "model/ValueText.h"
@@ -74,7 +75,7 @@ QString FrequencyText(int index)
 
 QString GainText(int position)
 {
-    return Q(grids::GainText(position));
+    return ::GainText(position);
 }
 
 QString DelayText(int samples, int unit)

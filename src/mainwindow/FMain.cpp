@@ -15,6 +15,9 @@
 #include "mainwindow/MainPages.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/GainStrips.h"
+#include "mainwindow/LinkGroups.h"
+#include "mainwindow/MicStrips.h"
 #include "mainwindow/LinkMaster.h"
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
@@ -87,6 +90,9 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FDelays = std::make_unique<DelayEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
+    FGroups = std::make_unique<LinkGroups>(*this);
+    FGains = std::make_unique<GainStrips>(*this);
+    FMics = std::make_unique<MicStrips>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
     FFiles = std::make_unique<MainFiles>(*this);
@@ -211,6 +217,9 @@ void TfmMain::CreateControls()
     FPages->ConnectPageButtons();
     FPageSwitch->ConnectControls();
     FCurves->ConnectControls();
+    FGroups->Connect();
+    FGains->Connect();
+    FMics->Connect();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
@@ -319,4 +328,29 @@ void TfmMain::AboutClick()
 {
     if (FForms.fmAbout != nullptr)
         modal::ShowModal(FForms.fmAbout);
+}
+
+void TfmMain::SetMenuCaption(int master, int member)
+{
+    FGroups->SetMenuCaption(master, member);
+}
+
+void TfmMain::ApplyChannelName(int channel, const QByteArray& name8)
+{
+    FGroups->ApplyChannelName(channel, name8);
+}
+
+void TfmMain::ShowLinkGroups(int channel, bool visible)
+{
+    FGroups->ShowLinkGroups(channel, visible);
+}
+
+void TfmMain::CopyChannelSettings(int source, int destination, bool refresh)
+{
+    FGroups->CopyChannelSettings(source, destination, refresh);
+}
+
+void TfmMain::ReloadAfterLinkChange()
+{
+    FGroups->ReloadAfterLinkChange();
 }

@@ -65,6 +65,9 @@ class ChannelEditor;
 class DelayEditor;
 class UnitImageView;
 class TransferCurves;
+class LinkGroups;
+class GainStrips;
+class MicStrips;
 class UnitDialogs;
 class MainUsb;
 class MainMeters;
@@ -192,6 +195,15 @@ public:
     ChannelEditor& Editor() { return *FEditor; }
     DelayEditor& Delays() { return *FDelays; }
     TransferCurves& Dynamics() { return *FDynamics; }
+    LinkGroups& Groups() { return *FGroups; }
+    GainStrips& Gains() { return *FGains; }
+    MicStrips& Mics() { return *FMics; }
+    // Link groups and channel names, as the link, copy and name dialogs use them.
+    void SetMenuCaption(int master, int member);
+    void ApplyChannelName(int channel, const QByteArray& name8);
+    void ShowLinkGroups(int channel, bool visible);
+    void CopyChannelSettings(int source, int destination, bool refresh);
+    void ReloadAfterLinkChange();
     MainCommands& Commands() { return *FCommands; }
     MainForwarders& Forwarders() { return *FForwarders; }
     AuxBus& Aux() { return *FAuxBus; }
@@ -416,6 +428,9 @@ private:
     std::unique_ptr<DelayEditor> FDelays;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<LinkGroups> FGroups;
+    std::unique_ptr<GainStrips> FGains;
+    std::unique_ptr<MicStrips> FMics;
     std::unique_ptr<UnitDialogs> FUnitDialogs;
     std::unique_ptr<MainCommands> FCommands;
     std::unique_ptr<MainForwarders> FForwarders;
@@ -430,6 +445,7 @@ private:
     friend class ChannelEditor;
     friend class UnitImageView;
     friend class TransferCurves;
+    friend class LinkGroups;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;

@@ -11,30 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kNameBytes = 8;
-
-// stand-in until ApplyChannelName lands: the matrix page's name label, then
-// the model, which stores the name and sends it.
-void ApplyChannelNameStandIn(TfmMain& hub, int channel, const QByteArray& name8)
-{
-    QString label;
-    if (channel >= 0 && channel < 24)
-        label = QStringLiteral("lbMatrixChNameIn") + QChar(char16_t(u'A' + channel));
-    else if (channel == 24)
-        label = QStringLiteral("lbMatrixChNameAux");
-    else if (channel == 25)
-        label = QStringLiteral("lbMatrixChNameEff");
-    else if (channel >= 26 && channel < 42)
-        label = QStringLiteral("lbMatrixChNameOut") + QChar(char16_t(u'A' + channel - 26));
-    else
-        return;
-    if (auto* l = hub.Find<Label>(label))
-        l->SetCaption(AnsiToWide(name8.left(kNameBytes)));
-    hub.UnitControl().SetChannelName(channel, std::string_view(name8.constData(), std::size_t(name8.size())));
-}
-} // namespace
-
 QByteArray TfmMain::StoredChannelName(int channel) const
 {
     const auto name = FForwarders->GetChannelNamePtr(channel);
@@ -43,7 +19,7 @@ QByteArray TfmMain::StoredChannelName(int channel) const
 
 void TfmMain::RenameChannel(int channel, const QByteArray& name8)
 {
-    ApplyChannelNameStandIn(*this, channel, name8);
+    ApplyChannelName(channel, name8);
 }
 
 void TfmMain::CopyChannel(int source, int target)

@@ -22,3 +22,11 @@ inline int LinkMaster(const LUnitControl& unit, int channel)
         return channel;
     return first + std::countr_zero(unsigned(mask));
 }
+
+// The group word of a channel: its own link word when that holds its own bit,
+// else the word of the lowest channel of its kind that holds it. Inputs and
+// outputs only; other channels have no word (0).
+inline std::uint16_t GetLinkGroupMask(const LUnitControl& unit, int channel)
+{
+    return unit.GetLinkMask(channel);
+}

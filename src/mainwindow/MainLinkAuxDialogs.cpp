@@ -13,11 +13,6 @@
 
 namespace {
 constexpr int kAux = 24;
-
-QChar Letter(int index)
-{
-    return QChar(char16_t(u'A' + index));
-}
 } // namespace
 
 void MainLinkAuxDialogs::ShowUnitImage()
@@ -64,29 +59,19 @@ std::uint32_t MainLinkAuxDialogs::GetChannelLinkWord(int channel) const
     return m_w.UnitControl().GetLinkWord(channel);
 }
 
-// stand-in until SetMenuCaption lands
 void MainLinkAuxDialogs::SetMenuCaption(int master, int member)
 {
-    const bool input = member >= 0 && member < 16;
-    const bool output = member >= 26 && member < 34;
-    if (!input && !output)
-        return;
-    const int base = input ? 1 : -25;
-    auto* button = m_w.Find<BmpButton>((input ? QStringLiteral("rzbMenuIn") : QStringLiteral("rzbMenuOut")) +
-                                       Letter(input ? member : member - 26));
-    if (button == nullptr)
-        return;
-    button->SetCaption(master == member
-                           ? (input ? QStringLiteral("In%1") : QStringLiteral("Out%1")).arg(master + base)
-                           : QStringLiteral("%1=%2").arg(member + base).arg(master + base));
+    m_w.SetMenuCaption(master, member);
 }
 
-// stand-in until ShowLinkGroups lands: the compare overlays stay as they are.
-void MainLinkAuxDialogs::ShowLinkGroups(int, bool) {}
+void MainLinkAuxDialogs::ShowLinkGroups(int channel, bool visible)
+{
+    m_w.ShowLinkGroups(channel, visible);
+}
 
 void MainLinkAuxDialogs::CopyChannelSettings(int source, int target, bool redisplay)
 {
-    m_w.Transfer().CopyChannelSettings(source, target, redisplay);
+    m_w.CopyChannelSettings(source, target, redisplay);
 }
 
 void MainLinkAuxDialogs::MarkOverviewCurveDirty(int channel)
@@ -101,9 +86,7 @@ void MainLinkAuxDialogs::ChangeLink(int channel, std::uint32_t mask)
 
 void MainLinkAuxDialogs::ReloadAfterLinkChange()
 {
-    m_w.Transfer().ReloadAfterLinkChange();
-    if (auto* link = m_w.Find<BmpButton>(QStringLiteral("rzbMenuLink")))
-        link->setFocus();
+    m_w.ReloadAfterLinkChange();
 }
 
 void MainLinkAuxDialogs::ShowGainPage()

@@ -414,6 +414,44 @@ int MixLevelOffset(int channel, int source)
     return record < 0 || source < 0 || source >= 26 ? -1 : record + 12 + 2 * source;
 }
 
+// A strip's polarity word: inputs (64-byte records from 64), Dante inputs
+// (12 from 1088), outputs and Dante outputs; Aux and Eff have none.
+int PolarityOffset(int channel)
+{
+    if (channel >= 0 && channel <= 15)
+        return 64 + 64 * channel + 60;
+    if (channel >= 16 && channel <= 23)
+        return 1088 + 12 * (channel - 16) + 10;
+    const int record = OutputRecord(channel);
+    if (record < 0)
+        return -1;
+    return record + (channel <= 33 ? 112 : 82);
+}
+
+// The mute words from 2990: inputs, Dante inputs, outputs, Dante outputs (a
+// bit per channel), then Aux and Eff (the whole word).
+struct MuteBit
+{
+    int at = -1;
+    int bit = -1;
+};
+MuteBit MuteBitOf(int channel)
+{
+    if (channel >= 0 && channel <= 15)
+        return {2990, channel};
+    if (channel >= 16 && channel <= 23)
+        return {2992, channel - 16};
+    if (channel >= 26 && channel <= 33)
+        return {2994, channel - 26};
+    if (channel >= 34 && channel <= 41)
+        return {2996, channel - 34};
+    if (channel == 24)
+        return {2998, -1};
+    if (channel == 25)
+        return {3000, -1};
+    return {};
+}
+
 // Block n of a dump: its index, then up to 50 bytes from 50n.
 ByteVector DumpBlock(const std::uint8_t* dump, int size, int block)
 {
@@ -686,6 +724,33 @@ void SimUnit::AnswerPresetsAndFiles()
         if (at >= 0 && request.GetPayload().size() >= 4) {
             m_state.image[std::size_t(at)] = Arg(request, 2);
             m_state.image[std::size_t(at) + 1] = Arg(request, 3);
+        }
+        return Ack();
+    });
+    // Mute (channel, 0/1) and polarity (channel, 0/1) of a channel strip,
+    // kept in the image.
+    SetHandler(0x36, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = PolarityOffset(Arg(request, 0));
+        if (at >= 0 && request.GetPayload().size() >= 2) {
+            m_state.image[std::size_t(at)] = Arg(request, 1);
+            m_state.image[std::size_t(at) + 1] = 0;
+        }
+        return Ack();
+    });
+    SetHandler(0x35, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const MuteBit mute = MuteBitOf(Arg(request, 0));
+        if (mute.at >= 0 && request.GetPayload().size() >= 2) {
+            std::uint16_t word = std::uint16_t(m_state.image[std::size_t(mute.at)] | m_state.image[std::size_t(mute.at) + 1] << 8);
+            if (mute.bit < 0)
+                word = Arg(request, 1);
+            else if (Arg(request, 1) != 0)
+                word = std::uint16_t(word | 1u << mute.bit);
+            else
+                word = std::uint16_t(word & ~(1u << mute.bit));
+            m_state.image[std::size_t(mute.at)] = std::uint8_t(word & 0xFF);
+            m_state.image[std::size_t(mute.at) + 1] = std::uint8_t(word >> 8);
         }
         return Ack();
     });

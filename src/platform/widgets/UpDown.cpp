@@ -62,8 +62,12 @@ bool UpDown::Click(TUDBtnType button)
 {
     const bool up = button == TUDBtnType::btNext;
     const int next = position_ + (up ? 1 : -1);
-    if (next < min_ || next > max_)
-        return false;
+    if (next < min_ || next > max_) {
+        if (!askBeyondEnds_)
+            return false;
+        AllowChange(next, up ? TUpDownDirection::updUp : TUpDownDirection::updDown);
+        return true;
+    }
     if (!AllowChange(next, up ? TUpDownDirection::updUp : TUpDownDirection::updDown))
         return false;
     position_ = next;

@@ -36,7 +36,13 @@ public:
     void SetMax(int max);
 
     // One step up (btNext) or down (btPrev), as a click on that arrow.
+    // False when nothing moved and nothing was asked (the repeat stops).
     bool Click(TUDBtnType button);
+    // Off (the default): a click at either end of the range raises nothing.
+    // On: it still asks OnChangingEx, with the value beyond the end and the
+    // arrow's direction, and the position stays; a spinner that only supplies
+    // a direction needs every click.
+    void SetAskBeyondEnds(bool ask) { askBeyondEnds_ = ask; }
 
     std::function<void(QObject* sender, TUDBtnType button)> OnClick;
     // Before the position becomes newValue; clearing allowChange keeps the old one.
@@ -56,5 +62,6 @@ private:
     int position_;
     TUDBtnType held_ = TUDBtnType::btNext;
     bool consoleLook_ = false;
+    bool askBeyondEnds_ = false;
     QTimer* repeat_ = nullptr; // made on the first press
 };

@@ -221,6 +221,16 @@ const Row kRows[] = {
      },
      "changing 0->1 up | click 1"},
     {"up-down, user's click on the lower arrow at Min", [](QWidget& f, Log& l) { UpDown* u = makeUpDown(f, l); QTest::mouseClick(u, Qt::LeftButton, {}, lowerHalf(u)); }, ""},
+    {"up-down asking beyond its ends, user's clicks past Max and Min",
+     [](QWidget& f, Log& l) {
+         UpDown* u = makeUpDown(f, l, 9);
+         u->SetAskBeyondEnds(true);
+         QTest::mouseClick(u, Qt::LeftButton, {}, upperHalf(u));
+         u->SetPosition(0);
+         QTest::mouseClick(u, Qt::LeftButton, {}, lowerHalf(u));
+         l << QStringLiteral("at %1").arg(u->Position());
+     },
+     "changing 9->10 up | changing 9->0 none | changing 0->-1 down | at 0"},
     {"up-down, user's step refused",
      [](QWidget& f, Log& l) {
          UpDown* u = makeUpDown(f, l, 5, false);
