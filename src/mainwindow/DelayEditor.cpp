@@ -2,6 +2,7 @@
 
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/FMain.h"
+#include "mainwindow/LinkGroups.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
 #include "platform/AnsiText.h"
@@ -213,7 +214,7 @@ void DelayEditor::isDelayOutAChange(QObject* sender)
     box->SetText(text);
     time->SetCaption(text);
     m_hub.UnitControl().SetDelay(std::uint8_t(c), std::uint16_t(samples));
-    MirrorDelayToLinked(c, samples, image->x());
+    m_hub.Groups().MirrorDelayToLinked(c, samples, image->x());
 }
 
 void DelayEditor::isDelayOutIChange(QObject* sender)
@@ -336,7 +337,7 @@ void DelayEditor::lbDelayLineOutAMouseUp(QObject*, TMouseButton, TShiftState, in
     FDelayDragging = 0;
 }
 
-void DelayEditor::MirrorDelayToLinked(int channel, int samples, int imageLeft)
+void DelayEditor::ShowDelayOnMembers(int channel, int samples, int imageLeft)
 {
     if (channel < kFirstOutput || channel >= kFirstDanteOutput)
         return;

@@ -56,9 +56,11 @@ public:
     // beyond feet shows and reads as feet).
     int CurrentUnit() const;
 
+    // The other members of an output's link group take its delay row (speaker,
+    // dashes, texts, fader) without sending; the link groups' mirror calls it.
+    void ShowDelayOnMembers(int channel, int samples, int imageLeft);
+
 private:
-    // stand-in until MirrorDelayToLinked lands with the link groups
-    void MirrorDelayToLinked(int channel, int samples, int imageLeft);
     void ApplyTypedText(QObject* sender);
 
     TfmMain& m_hub;

@@ -4,6 +4,7 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/DelayEditor.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/GainText.h"
 #include "mainwindow/LinkMaster.h"
@@ -102,30 +103,8 @@ void LinkGroups::MirrorGainToLinked(int channel, int position)
 
 void LinkGroups::MirrorDelayToLinked(int channel, int samples, int imageLeft)
 {
-    if (channel < 26 || channel >= 34)
-        return;
-    const std::vector<int> members = Members(channel);
-    UpdatingGuard fill(m_hub.FUpdatingControls);
-    const QString text = filltext::DelayText(samples, m_hub.UnitControl().GetDelayUnit());
-    for (int m : members) {
-        m_hub.Editor().ShowDelayLine(m);
-        const QChar x = Letter(m);
-        auto* image = m_hub.Find<QWidget>(QStringLiteral("imDelayOut") + x);
-        auto* time = m_hub.Find<Label>(QStringLiteral("lbFftDelayTimeOut") + x);
-        if (image != nullptr) {
-            image->move(imageLeft, image->y());
-            if (time != nullptr)
-                time->move(image->x() + image->width(), time->y());
-            if (auto* line = m_hub.Find<Label>(QStringLiteral("lbDelayLineOut") + x))
-                line->SetCaption(QString(std::clamp((image->x() - 40) / 6, 0, 396), QLatin1Char('-')));
-        }
-        if (auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvdDelayOut") + x))
-            box->SetText(text);
-        if (time != nullptr)
-            time->SetCaption(text);
-        if (auto* fader = m_hub.Find<TrackBar>(QStringLiteral("isDelayOut") + x))
-            fader->SetPosition(samples);
-    }
+    // The delay page knows its rows' geometry and the unit its texts are in.
+    m_hub.Delays().ShowDelayOnMembers(channel, samples, imageLeft);
 }
 
 void LinkGroups::MirrorCompToLinked(int channel, int kind, int position)
