@@ -18,6 +18,9 @@
 #include "mainwindow/LinkMaster.h"
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
+#include "mainwindow/CutFilterEdits.h"
+#include "mainwindow/DynamicsEdits.h"
+#include "mainwindow/DynamicsTyping.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
 #include "mainwindow/meters/MainMeters.h"
@@ -79,6 +82,9 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FEditor = std::make_unique<ChannelEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
+    FCutFilters = std::make_unique<CutFilterEdits>(*this);
+    FDynamicsEdits = std::make_unique<DynamicsEdits>(*this);
+    FDynamicsTyping = std::make_unique<DynamicsTyping>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
     FFiles = std::make_unique<MainFiles>(*this);
@@ -189,6 +195,9 @@ void TfmMain::CreateControls()
     FPages->ConnectPageButtons();
     FPageSwitch->ConnectControls();
     FCurves->ConnectControls();
+    FCutFilters->ConnectControls();
+    FDynamicsEdits->ConnectControls();
+    FDynamicsTyping->ConnectControls();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});

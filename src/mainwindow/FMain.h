@@ -11,6 +11,7 @@
 #include "mainwindow/MainSetup.h"
 #include "mainwindow/MainTraffic.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/PendingCurveEdit.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "link/NetFrames.h"
@@ -63,6 +64,9 @@ class CurveViews;
 class ChannelEditor;
 class UnitImageView;
 class TransferCurves;
+class CutFilterEdits;
+class DynamicsEdits;
+class DynamicsTyping;
 class MainUsb;
 class MainMeters;
 class MetersHost;
@@ -180,6 +184,12 @@ public:
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
     TransferCurves& Dynamics() { return *FDynamics; }
+    CutFilterEdits& CutFilters() { return *FCutFilters; }
+    DynamicsEdits& DynamicsEditing() { return *FDynamicsEdits; }
+    // Compressor (24, 26-41) and gate (0-15) fields by kind: 0 threshold,
+    // 1 attack, 2 release, 3 ratio or hold; the value is the fader position.
+    void ChangeCompParam(int channel, int kind, int value);
+    void ChangeGateParam(int channel, int kind, int value);
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -305,6 +315,8 @@ public:
     QTimer* tmInLevelDet = nullptr;
     QTimer* tmMipsFlash = nullptr;
     QTimer* tmProcessShow = nullptr;
+    QTimer* tmHpLpCurve = nullptr;
+    QTimer* tmDanteHpLpCurve = nullptr;
 
     // What the preset dialogs ask of this window.
     void StorePreset(int slotIndex, const QByteArray& name14) override;
@@ -386,18 +398,24 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<CutFilterEdits> FCutFilters;
+    std::unique_ptr<DynamicsEdits> FDynamicsEdits;
+    std::unique_ptr<DynamicsTyping> FDynamicsTyping;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
     friend class CurveViews;
     friend class ChannelEditor;
     friend class UnitImageView;
     friend class TransferCurves;
+    friend class CutFilterEdits;
+    friend class DynamicsEdits;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;
     bool FQuitConfirmed = false;
     std::array<std::unique_ptr<curve::Plot>, kPlotSlots> FPlots;
     int FDragBlock = -1;
+    TPendingCurveEdit FPendingCurveEdit;
     int FSelectedChannel = 0;
     int FCurrentPage = 42;
     int FPresetNumber = 0;

@@ -1,0 +1,113 @@
+#include "mainwindow/DynamicsTyping.h"
+
+#include "mainwindow/DynamicsEntry.h"
+#include "mainwindow/FMain.h"
+#include "platform/AnsiText.h"
+#include "platform/SlotGuard.h"
+#include "platform/widgets/TrackBar.h"
+#include "platform/widgets/ValueBox.h"
+
+namespace {
+constexpr std::uint16_t kEnterKey = 13;
+
+struct Row {
+    const char* box;   // the boxes' base name
+    const char* fader; // their faders' base name
+    DynamicsTyping::Pattern pattern;
+};
+
+const Row kRows[] = {
+    {"cvdCompThresholdOut", "isCompThresholdOut", DynamicsTyping::kThreshold},
+    {"cvdCompRatioOut", "isCompRatioOut", DynamicsTyping::kRatio},
+    {"cvdCompAttackOut", "isCompAttackOut", DynamicsTyping::kTime},
+    {"cvdCompReleaseOut", "isCompReleaseOut", DynamicsTyping::kTime},
+    {"cvdGateThresholdIn", "isGateThresholdIn", DynamicsTyping::kThreshold},
+    {"cvdGateAttackIn", "isGateAttackIn", DynamicsTyping::kTime},
+    {"cvdGateReleaseIn", "isGateReleaseIn", DynamicsTyping::kTime},
+    {"cvdGateHoldIn", "isGateHoldIn", DynamicsTyping::kTime},
+};
+
+bool IsCompressorBase(const char* faderBase)
+{
+    return QLatin1String(faderBase).startsWith(QLatin1String("isComp"));
+}
+
+std::string BoxText(DynamicsTyping::Pattern pattern, int position, int max)
+{
+    switch (pattern) {
+    case DynamicsTyping::kTime: return dynentry::TimeBoxText(position);
+    case DynamicsTyping::kThreshold: return dynentry::ThresholdBoxText(position);
+    case DynamicsTyping::kRatio: return dynentry::RatioBoxText(position, max);
+    }
+    return {};
+}
+} // namespace
+
+DynamicsTyping::~DynamicsTyping()
+{
+    for (const auto& box : m_boxes)
+        if (box) {
+            box->OnKeyDown = nullptr;
+            box->OnExit = nullptr;
+        }
+}
+
+void DynamicsTyping::KeyDown(QObject* sender, std::uint16_t key, const char* faderBase, Pattern pattern)
+{
+    Enter(sender, faderBase, pattern, true, key);
+}
+
+void DynamicsTyping::Exit(QObject* sender, const char* faderBase, Pattern pattern)
+{
+    Enter(sender, faderBase, pattern, false, 0);
+}
+
+void DynamicsTyping::Enter(QObject* sender, const char* faderBase, Pattern pattern, bool enterKeyOnly,
+                           std::uint16_t key)
+{
+    auto* box = dynamic_cast<ValueBox*>(sender);
+    if (box == nullptr)
+        return;
+    const QByteArray text = WideToAnsi(box->Text());
+    // Compressor boxes carry 26-41 (letters A-P), gate boxes 0-15.
+    const int letter = IsCompressorBase(faderBase) ? box->Tag - 26 : box->Tag;
+    if (letter < 0 || letter >= 16)
+        return;
+    auto* fader = m_hub.Find<TrackBar>(QLatin1String(faderBase) + QChar(char16_t(u'A' + letter)));
+    if (fader == nullptr)
+        return;
+    if (enterKeyOnly && key != kEnterKey)
+        return;
+    const dynentry::Fader state{fader->Position(), fader->Min(), fader->Max()};
+    const std::string_view typed(text.constData(), std::size_t(text.size()));
+    std::optional<int> position;
+    switch (pattern) {
+    case kTime: position = dynentry::TimeEntry(typed, state); break;
+    case kThreshold: position = dynentry::ThresholdEntry(typed, state); break;
+    case kRatio: position = dynentry::RatioEntry(typed, state); break;
+    }
+    if (position)
+        fader->SetPosition(*position);
+    box->SetText(QString::fromStdString(BoxText(pattern, fader->Position(), fader->Max())));
+    if (!position)
+        box->SendEndKey();
+}
+
+void DynamicsTyping::ConnectControls()
+{
+    for (const Row& row : kRows) {
+        for (int n = 0; n < 16; ++n) {
+            auto* box = m_hub.Find<ValueBox>(QLatin1String(row.box) + QChar(char16_t(u'A' + n)));
+            if (box == nullptr)
+                continue;
+            box->SetReadOnly(false);
+            const char* fader = row.fader;
+            const Pattern pattern = row.pattern;
+            box->OnKeyDown = [this, fader, pattern](QObject* sender, std::uint16_t& key, TShiftState) {
+                Guarded([&] { KeyDown(sender, key, fader, pattern); });
+            };
+            box->OnExit = [this, fader, pattern](QObject* sender) { Guarded([&] { Exit(sender, fader, pattern); }); };
+            m_boxes.emplace_back(box);
+        }
+    }
+}
