@@ -88,7 +88,13 @@ void DynamicsTyping::Enter(QObject* sender, const char* faderBase, Pattern patte
     }
     if (position)
         fader->SetPosition(*position);
-    box->SetText(QString::fromStdString(BoxText(pattern, fader->Position(), fader->Max())));
+    const QString shown = QString::fromStdString(BoxText(pattern, fader->Position(), fader->Max()));
+    // Writing the text it already holds leaves the caret where it was.
+    const int caret = box->cursorPosition();
+    const bool same = shown == box->Text();
+    box->SetText(shown);
+    if (same)
+        box->setCursorPosition(caret);
     if (!position)
         box->SendEndKey();
 }

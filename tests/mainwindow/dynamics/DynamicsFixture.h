@@ -26,6 +26,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         ASSERT_TRUE(testsupport::waitUntil([&] { return Online(); }, 5000));
+        // Focus moves (and so the boxes' exits) need the active window; the
+        // scan dialog had it.
+        if (fmNetwork != nullptr)
+            fmNetwork->hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         log->sent.clear();
     }
 
