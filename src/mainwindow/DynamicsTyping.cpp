@@ -7,8 +7,13 @@
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 namespace {
 constexpr std::uint16_t kEnterKey = 13;
+constexpr int kLineEditMargin = 2; // QLineEdit's own space either side of the text
+constexpr int kSmallestPixelSize = 8;
 
 struct Row {
     const char* box;   // the boxes' base name
@@ -30,6 +35,33 @@ const Row kRows[] = {
 bool IsCompressorBase(const char* faderBase)
 {
     return QLatin1String(faderBase).startsWith(QLatin1String("isComp"));
+}
+
+// The widest text a box of the pattern shows.
+QString WidestText(DynamicsTyping::Pattern pattern)
+{
+    switch (pattern) {
+    case DynamicsTyping::kTime: return QStringLiteral("3000ms");
+    case DynamicsTyping::kThreshold: return QStringLiteral("-90.0");
+    case DynamicsTyping::kRatio: return QStringLiteral("1:20.0");
+    }
+    return {};
+}
+
+// An editable box scrolls a text wider than itself ("3000ms" in a 46 px
+// box lost its first digit): a smaller font shows it whole.
+void FitFont(ValueBox* box, const QString& widest)
+{
+    QFont font = box->font();
+    const int room = box->width() - 2 * kLineEditMargin - 1; // the caret's column too
+    while (QFontMetrics(font).horizontalAdvance(widest) > room) {
+        const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        if (size <= kSmallestPixelSize)
+            break;
+        font.setPixelSize(size - 1);
+    }
+    if (font != box->font())
+        box->setFont(font);
 }
 
 std::string BoxText(DynamicsTyping::Pattern pattern, int position, int max)
@@ -107,6 +139,7 @@ void DynamicsTyping::ConnectControls()
             if (box == nullptr)
                 continue;
             box->SetReadOnly(false);
+            FitFont(box, WidestText(row.pattern));
             const char* fader = row.fader;
             const Pattern pattern = row.pattern;
             box->OnKeyDown = [this, fader, pattern](QObject* sender, std::uint16_t& key, TShiftState) {
