@@ -5,6 +5,7 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/FMain.h"
+#include "mainwindow/layout/ControlFactory.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
 #include "model/ValueText.h"
@@ -17,20 +18,12 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 QChar Letter(int index)
 {
     return QChar(char16_t(u'A' + index));
-}
-
-// Faders and buttons carry the Tag as controls; the lists as lists.
-int TagOf(const QObject* sender)
-{
-    if (const auto* control = dynamic_cast<const ControlMouse*>(sender))
-        return control->Tag;
-    if (const auto* list = dynamic_cast<const DropDownList*>(sender))
-        return list->Tag;
-    return -1;
 }
 
 bool IsDanteOutput(int channel)
@@ -96,8 +89,8 @@ unsigned CutFilterEdits::SlopeValue(const Strip& strip)
 {
     if (strip.bypass->Down())
         return 0;
-    // A list without a selection counts as bypassed rather than as slope 0 + 1.
-    return strip.slope->ItemIndex() < 0 ? 0u : unsigned(strip.slope->ItemIndex() + 1);
+    // A list without a selection (-1) gives 0, as bypassed.
+    return unsigned(std::max(0, strip.slope->ItemIndex() + 1));
 }
 
 void CutFilterEdits::Store(int channel, bool highPass, int frequencyIndex, unsigned slope)
@@ -209,7 +202,7 @@ void CutFilterEdits::DanteChange(QObject* sender, bool highPass, bool frequency)
 {
     if (m_hub.IsUpdatingControls())
         return;
-    const int channel = TagOf(sender);
+    const int channel = layout::TagOf(sender);
     if (!IsDanteOutput(channel))
         return;
     const Strip strip = FindStrip(highPass, QStringLiteral("Out") + Letter(channel - 26));
