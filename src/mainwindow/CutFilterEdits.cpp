@@ -4,6 +4,7 @@
 #include "controls/curve/CutFilter.h"
 #include "controls/curve/Plot.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/DantePage.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/layout/ControlFactory.h"
 #include "model/GridConvert.h"
@@ -258,27 +259,9 @@ void CutFilterEdits::tmDanteHpLpCurveTimer()
     const TPendingCurveEdit pending = m_hub.FPendingCurveEdit;
     const bool highPass = pending.Kind == 1;
     DrawCut(pending.Channel, highPass, pending.Slope, pending.Frequency, kDanteLowPassReadout, pending.Channel);
-    ShowDantePlotPage(pending.Channel);
-}
-
-// The crossover sub-page shows the plots of outputs I-L or M-P: the edited
-// one comes into view.
-void CutFilterEdits::ShowDantePlotPage(int channel)
-{
-    if (!IsDanteOutput(channel))
-        return;
-    const std::uint8_t page = channel < 38 ? 0 : 1;
-    if (page == m_hub.FDantePlotPage)
-        return;
-    m_hub.FDantePlotPage = page;
-    for (int i = 0; i < 8; ++i) {
-        const bool show = (i < 4) == (page == 0);
-        const QChar x = Letter(8 + i);
-        if (auto* plot = m_hub.Find<QWidget>(QStringLiteral("fftDrawOut") + x))
-            plot->setVisible(show);
-        if (auto* caption = m_hub.Find<QWidget>(QStringLiteral("lbFftChannelOut") + x))
-            caption->setVisible(show);
-    }
+    // The crossover sub-page shows I-L or M-P: the edited output comes into view.
+    if (IsDanteOutput(pending.Channel))
+        m_hub.Dante().KeepDanteOutputInView(pending.Channel);
 }
 
 void CutFilterEdits::ConnectControls()

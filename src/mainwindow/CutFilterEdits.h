@@ -70,7 +70,6 @@ private:
     void Store(int channel, bool highPass, int frequencyIndex, unsigned slope);
     // The filter's curve, its read-out and the sum on the channel's plot.
     void DrawCut(int channel, bool highPass, unsigned slope, float hz, int lowPassReadout, int sumColour);
-    void ShowDantePlotPage(int channel);
 
     TfmMain& m_hub;
 };

@@ -74,6 +74,11 @@ class MetersHost;
 class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
+class MainCommands;
+class MainForwarders;
+class AuxBus;
+class EffectBus;
+class DantePage;
 namespace curve {
 class Plot;
 }
@@ -194,6 +199,11 @@ public:
     // 1 attack, 2 release, 3 ratio or hold; the value is the fader position.
     void ChangeCompParam(int channel, int kind, int value);
     void ChangeGateParam(int channel, int kind, int value);
+    MainCommands& Commands() { return *FCommands; }
+    MainForwarders& Forwarders() { return *FForwarders; }
+    AuxBus& Aux() { return *FAuxBus; }
+    EffectBus& Effect() { return *FEffectBus; }
+    DantePage& Dante() { return *FDantePage; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -405,6 +415,12 @@ private:
     std::unique_ptr<CutFilterEdits> FCutFilters;
     std::unique_ptr<DynamicsEdits> FDynamicsEdits;
     std::unique_ptr<DynamicsTyping> FDynamicsTyping;
+    std::unique_ptr<MainCommands> FCommands;
+    std::unique_ptr<MainForwarders> FForwarders;
+    std::unique_ptr<AuxBus> FAuxBus;
+    std::unique_ptr<EffectBus> FEffectBus;
+    std::unique_ptr<DantePage> FDantePage;
+    friend class DantePage;
     std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
