@@ -41,8 +41,7 @@ TEST_F(DynamicsScreenshot, DISABLED_CompGateAndCrossoverPages)
         // Dante page, crossover sub-page: a high-pass on Dante 2 and a
         // low-pass on Dante 6, which brings plots M-P into view.
         Page("rzbMenuDante");
-        for (const char* panel : {"rzgFftDanteXover", "rzgDanteXover"})
-            Get<QWidget>(QLatin1String(panel))->raise();
+        QTest::mouseClick(Get<BmpButton>(QStringLiteral("rzbDanteSelXover")), Qt::LeftButton);
         auto* highBypass = Get<BmpButton>(QStringLiteral("rzbLowCutBypassOutJ"));
         if (highBypass->Down())
             QTest::mouseClick(highBypass, Qt::LeftButton);
@@ -57,8 +56,7 @@ TEST_F(DynamicsScreenshot, DISABLED_CompGateAndCrossoverPages)
         grab("xover-MP", language);
 
         // Dante compressor sub-page.
-        for (const char* panel : {"rzgFftDanteComp", "rzgDanteComp"})
-            Get<QWidget>(QLatin1String(panel))->raise();
+        QTest::mouseClick(Get<BmpButton>(QStringLiteral("rzbDanteSelComp")), Qt::LeftButton);
         Bar(QStringLiteral("isCompThresholdOutK"))->SetPosition(-60);
         Bar(QStringLiteral("isCompRatioOutK"))->SetPosition(5);
         grab("dante-comp", language);
