@@ -30,14 +30,6 @@ QChar Letter(int index)
     return QChar(char16_t(u'A' + index));
 }
 
-// stand-in until ChangeCompParam lands: the Aux threshold (kind 0) as the
-// compressor handlers store and send it.
-void ChangeAuxThreshold(LUnitControl& unit, int position)
-{
-    LCompRecord record = unit.GetComp(kAux);
-    record.threshold = std::uint16_t(position + 180);
-    unit.SetComp(kAux, record);
-}
 } // namespace
 
 void AuxBus::Connect()
@@ -139,7 +131,7 @@ void AuxBus::isCompThresholdAuxChange(QObject* sender)
         box->SetText(bustext::AuxThresholdText(fader->Position()));
     if (m_hub.IsUpdatingControls())
         return;
-    ChangeAuxThreshold(m_hub.UnitControl(), fader->Position());
+    m_hub.ChangeCompParam(24, 0, fader->Position());
 }
 
 namespace {

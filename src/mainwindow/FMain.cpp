@@ -21,6 +21,9 @@
 #include "mainwindow/LinkMaster.h"
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
+#include "mainwindow/CutFilterEdits.h"
+#include "mainwindow/DynamicsEdits.h"
+#include "mainwindow/DynamicsTyping.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/UnitDialogs.h"
 #include "mainwindow/MainUsb.h"
@@ -93,6 +96,9 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FGroups = std::make_unique<LinkGroups>(*this);
     FGains = std::make_unique<GainStrips>(*this);
     FMics = std::make_unique<MicStrips>(*this);
+    FCutFilters = std::make_unique<CutFilterEdits>(*this);
+    FDynamicsEdits = std::make_unique<DynamicsEdits>(*this);
+    FDynamicsTyping = std::make_unique<DynamicsTyping>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
     FFiles = std::make_unique<MainFiles>(*this);
@@ -220,6 +226,9 @@ void TfmMain::CreateControls()
     FGroups->Connect();
     FGains->Connect();
     FMics->Connect();
+    FCutFilters->ConnectControls();
+    FDynamicsEdits->ConnectControls();
+    FDynamicsTyping->ConnectControls();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});

@@ -12,6 +12,7 @@
 #include "mainwindow/MainSetup.h"
 #include "mainwindow/MainTraffic.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/PendingCurveEdit.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "link/NetFrames.h"
@@ -68,6 +69,9 @@ class TransferCurves;
 class LinkGroups;
 class GainStrips;
 class MicStrips;
+class CutFilterEdits;
+class DynamicsEdits;
+class DynamicsTyping;
 class UnitDialogs;
 class MainUsb;
 class MainMeters;
@@ -204,6 +208,12 @@ public:
     void ShowLinkGroups(int channel, bool visible);
     void CopyChannelSettings(int source, int destination, bool refresh);
     void ReloadAfterLinkChange();
+    CutFilterEdits& CutFilters() { return *FCutFilters; }
+    DynamicsEdits& DynamicsEditing() { return *FDynamicsEdits; }
+    // Compressor (24, 26-41) and gate (0-15) fields by kind: 0 threshold,
+    // 1 attack, 2 release, 3 ratio or hold; the value is the fader position.
+    void ChangeCompParam(int channel, int kind, int value);
+    void ChangeGateParam(int channel, int kind, int value);
     MainCommands& Commands() { return *FCommands; }
     MainForwarders& Forwarders() { return *FForwarders; }
     AuxBus& Aux() { return *FAuxBus; }
@@ -334,6 +344,8 @@ public:
     QTimer* tmInLevelDet = nullptr;
     QTimer* tmMipsFlash = nullptr;
     QTimer* tmProcessShow = nullptr;
+    QTimer* tmHpLpCurve = nullptr;
+    QTimer* tmDanteHpLpCurve = nullptr;
 
     // What the preset dialogs ask of this window.
     void StorePreset(int slotIndex, const QByteArray& name14) override;
@@ -431,6 +443,9 @@ private:
     std::unique_ptr<LinkGroups> FGroups;
     std::unique_ptr<GainStrips> FGains;
     std::unique_ptr<MicStrips> FMics;
+    std::unique_ptr<CutFilterEdits> FCutFilters;
+    std::unique_ptr<DynamicsEdits> FDynamicsEdits;
+    std::unique_ptr<DynamicsTyping> FDynamicsTyping;
     std::unique_ptr<UnitDialogs> FUnitDialogs;
     std::unique_ptr<MainCommands> FCommands;
     std::unique_ptr<MainForwarders> FForwarders;
@@ -446,12 +461,15 @@ private:
     friend class UnitImageView;
     friend class TransferCurves;
     friend class LinkGroups;
+    friend class CutFilterEdits;
+    friend class DynamicsEdits;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;
     bool FQuitConfirmed = false;
     std::array<std::unique_ptr<curve::Plot>, kPlotSlots> FPlots;
     int FDragBlock = -1;
+    TPendingCurveEdit FPendingCurveEdit;
     int FSelectedChannel = 0;
     int FCurrentPage = 42;
     int FPresetNumber = 0;

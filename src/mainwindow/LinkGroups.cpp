@@ -5,6 +5,7 @@
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/DelayEditor.h"
+#include "mainwindow/DynamicsEdits.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/GainText.h"
 #include "mainwindow/LinkMaster.h"
@@ -41,11 +42,6 @@ QChar Letter(int channel)
 QString Side(int channel)
 {
     return channel < 26 ? QStringLiteral("In") : QStringLiteral("Out");
-}
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 void RedrawPlot(TfmMain& hub, int slot)
@@ -109,38 +105,12 @@ void LinkGroups::MirrorDelayToLinked(int channel, int samples, int imageLeft)
 
 void LinkGroups::MirrorCompToLinked(int channel, int kind, int position)
 {
-    static const char* const names[] = {"Threshold", "Attack", "Release", "Ratio"};
-    if (channel < 26 || channel >= 34 || kind < 0 || kind > 3)
-        return;
-    const std::vector<int> members = Members(channel);
-    UpdatingGuard fill(m_hub.FUpdatingControls);
-    const QString text = kind == 0   ? Q(grids::ThresholdText(position))
-                         : kind == 3 ? Q(grids::RatioText(position))
-                                     : Q(grids::TimeText(position));
-    for (int m : members) {
-        const QString suffix = QLatin1String(names[kind]) + QStringLiteral("Out") + Letter(m);
-        if (auto* fader = m_hub.Find<TrackBar>(QStringLiteral("isComp") + suffix))
-            fader->SetPosition(position);
-        if (auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvdComp") + suffix))
-            box->SetText(text);
-    }
+    m_hub.DynamicsEditing().ShowOnMembers(channel, kind, position, false);
 }
 
 void LinkGroups::MirrorGateToLinked(int channel, int kind, int position)
 {
-    static const char* const names[] = {"Threshold", "Attack", "Release", "Hold"};
-    if (channel < 0 || channel >= 16 || kind < 0 || kind > 3)
-        return;
-    const std::vector<int> members = Members(channel);
-    UpdatingGuard fill(m_hub.FUpdatingControls);
-    const QString text = kind == 0 ? Q(grids::ThresholdText(position)) : Q(grids::TimeText(position));
-    for (int m : members) {
-        const QString suffix = QLatin1String(names[kind]) + QStringLiteral("In") + Letter(m);
-        if (auto* fader = m_hub.Find<TrackBar>(QStringLiteral("isGate") + suffix))
-            fader->SetPosition(position);
-        if (auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvdGate") + suffix))
-            box->SetText(text);
-    }
+    m_hub.DynamicsEditing().ShowOnMembers(channel, kind, position, true);
 }
 
 void LinkGroups::MirrorPhaseToLinked(int channel, bool inverted)

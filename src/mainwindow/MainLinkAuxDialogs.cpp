@@ -137,31 +137,9 @@ void MainLinkAuxDialogs::ChangeCameraDefault(int value)
     m_w.UnitControl().SetCameraDefault(std::uint16_t(value));
 }
 
-// stand-in until ChangeCompParam lands
 void MainLinkAuxDialogs::ChangeCompParam(int channel, int kind, int value)
 {
-    LUnitControl& unit = m_w.UnitControl();
-    LCompRecord record = unit.GetComp(channel);
-    switch (kind) {
-    case 0:
-        record.threshold = std::uint16_t(grids::ThresholdPositionToStored(value));
-        if (channel == kAux) {
-            if (auto* bar = m_w.Find<TrackBar>(QStringLiteral("isCompThresholdAux"))) {
-                // The Aux page's fader follows without sending a second frame.
-                UpdatingGuard quiet(m_w.FUpdatingControls);
-                bar->SetPosition(value);
-                if (auto* box = m_w.Find<ValueBox>(QStringLiteral("cvdCompThresholdAux")))
-                    box->SetText(QString::fromStdString(grids::ThresholdText(bar->Position())) + QStringLiteral("dB"));
-            }
-        }
-        break;
-    case 1: record.attack = std::uint16_t(value); break;
-    case 2: record.release = std::uint16_t(value); break;
-    case 3: record.ratio = std::uint16_t(value); break;
-    default: return;
-    }
-    if (!m_w.IsUpdatingControls())
-        unit.SetComp(channel, record);
+    m_w.ChangeCompParam(channel, kind, value);
 }
 
 void MainLinkAuxDialogs::MoveAuxGainFader(int position)

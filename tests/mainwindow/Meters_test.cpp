@@ -1,6 +1,7 @@
 // The level meters, limiter lamps, LEDs and DSP load of the main window, fed
 // with the unit's level replies.
 #include "MainFixture.h"
+#include "platform/UpdatingControls.h"
 
 #include "controls/LProgressBar.h"
 #include "mainwindow/meters/LevelReplies.h"
@@ -60,7 +61,13 @@ protected:
     Label& Dsp() const { return *window->Find<Label>(QStringLiteral("lbDspMips")); }
     bool Flashing() const { return window->tmMipsFlash->isActive(); }
 
-    void SetRatio(int output, int position) { window->Find<TrackBar>(Letter("isCompRatioOut", output))->SetPosition(position); }
+    // As a fill writes it: moving a ratio fader by hand would also select its
+    // channel for the Comp page's large meter.
+    void SetRatio(int output, int position)
+    {
+        UpdatingGuard fill(window->FUpdatingControls);
+        window->Find<TrackBar>(Letter("isCompRatioOut", output))->SetPosition(position);
+    }
 
     // A reply as it arrives from the link.
     void Deliver(std::uint8_t code, const ByteVector& payload)

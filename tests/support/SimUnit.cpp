@@ -452,6 +452,18 @@ MuteBit MuteBitOf(int channel)
     return {};
 }
 
+// The compressor record (four words): Aux at 1184 + 96, outputs at 102 and
+// Dante outputs at 72 of their records.
+int CompOffset(int channel)
+{
+    if (channel == 24)
+        return 1184 + 96;
+    const int record = OutputRecord(channel);
+    if (record < 0)
+        return -1;
+    return record + (channel <= 33 ? 102 : 72);
+}
+
 // Block n of a dump: its index, then up to 50 bytes from 50n.
 ByteVector DumpBlock(const std::uint8_t* dump, int size, int block)
 {
@@ -752,6 +764,16 @@ void SimUnit::AnswerPresetsAndFiles()
             m_state.image[std::size_t(mute.at)] = std::uint8_t(word & 0xFF);
             m_state.image[std::size_t(mute.at) + 1] = std::uint8_t(word >> 8);
         }
+        return Ack();
+    });
+    // Compressors (channel, four words) kept in the image: Aux, outputs and
+    // Dante outputs.
+    SetHandler(0x30, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = CompOffset(Arg(request, 0));
+        if (at >= 0 && request.GetPayload().size() >= 9)
+            for (std::size_t k = 0; k < 8; ++k)
+                m_state.image[std::size_t(at) + k] = Arg(request, 1 + k);
         return Ack();
     });
     SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
