@@ -18,6 +18,8 @@
 #include "mainwindow/LinkMaster.h"
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
+#include "mainwindow/EqBandEditing.h"
+#include "mainwindow/PlotEditing.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
 #include "mainwindow/meters/MainMeters.h"
@@ -79,6 +81,8 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FEditor = std::make_unique<ChannelEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
+    FEqBands = std::make_unique<EqBandEditing>(*this);
+    FPlotMouse = std::make_unique<PlotEditing>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
     FFiles = std::make_unique<MainFiles>(*this);
@@ -94,6 +98,8 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     tmLockPrompt = MakeTimer(this, "tmLockPrompt", 100, true);
     tmInLevelDet = MakeTimer(this, "tmInLevelDet", 200, false);
     tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
+    tmEqCurve = MakeTimer(this, "tmEqCurve", 1, true);
+    tmMouseEqCurve = MakeTimer(this, "tmMouseEqCurve", 1, true);
     connect(tmStartConnect, &QTimer::timeout, this, [this] { Guarded([this] { tmStartConnectTimer(); }); });
     connect(tmDisconnect, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmDisconnectTimer(); }); });
     connect(tmComScan, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmComScanTimer(); }); });
@@ -189,6 +195,8 @@ void TfmMain::CreateControls()
     FPages->ConnectPageButtons();
     FPageSwitch->ConnectControls();
     FCurves->ConnectControls();
+    FEqBands->ConnectControls();
+    FPlotMouse->ConnectControls();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});

@@ -11,6 +11,7 @@
 #include "mainwindow/MainSetup.h"
 #include "mainwindow/MainTraffic.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/PendingCurveEdit.h"
 #include "link/Lcmd.h"
 #include "link/LinkOwner.h"
 #include "link/NetFrames.h"
@@ -63,6 +64,8 @@ class CurveViews;
 class ChannelEditor;
 class UnitImageView;
 class TransferCurves;
+class EqBandEditing;
+class PlotEditing;
 class MainUsb;
 class MainMeters;
 class MetersHost;
@@ -180,6 +183,9 @@ public:
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
     TransferCurves& Dynamics() { return *FDynamics; }
+    EqBandEditing& EqBands() { return *FEqBands; }
+    PlotEditing& PlotMouse() { return *FPlotMouse; }
+    const TPendingCurveEdit& PendingCurveEdit() const { return FPendingCurveEdit; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -305,6 +311,9 @@ public:
     QTimer* tmInLevelDet = nullptr;
     QTimer* tmMipsFlash = nullptr;
     QTimer* tmProcessShow = nullptr;
+    // One-shot curve timers (1 ms) that apply FPendingCurveEdit.
+    QTimer* tmEqCurve = nullptr;
+    QTimer* tmMouseEqCurve = nullptr;
 
     // What the preset dialogs ask of this window.
     void StorePreset(int slotIndex, const QByteArray& name14) override;
@@ -386,18 +395,23 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<EqBandEditing> FEqBands;
+    std::unique_ptr<PlotEditing> FPlotMouse;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
     friend class CurveViews;
     friend class ChannelEditor;
     friend class UnitImageView;
     friend class TransferCurves;
+    friend class EqBandEditing;
+    friend class PlotEditing;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;
     bool FQuitConfirmed = false;
     std::array<std::unique_ptr<curve::Plot>, kPlotSlots> FPlots;
     int FDragBlock = -1;
+    TPendingCurveEdit FPendingCurveEdit;
     int FSelectedChannel = 0;
     int FCurrentPage = 42;
     int FPresetNumber = 0;
