@@ -261,7 +261,7 @@ void PlotEditing::fftDrawInAMouseUp(QObject* sender)
     const QString strip = plot->Tag < 26 ? QStringLiteral("InA") : QStringLiteral("OutA");
     for (const QString& name : {QStringLiteral("cvdLowCutFreq"), QStringLiteral("cvdHighCutFreq")})
         if (auto* box = m_hub.Find<ValueBox>(name + strip))
-            box->SetFontColor(colors::clBlack);
+            box->SetFontColor(m_boxFont);
 }
 
 void PlotEditing::tmMouseEqCurveTimer()
@@ -293,6 +293,9 @@ void PlotEditing::tmMouseEqCurveTimer()
 
 void PlotEditing::ConnectControls()
 {
+    // The boxes' own text colour, which a released cut filter's box returns to.
+    if (auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvdLowCutFreqInA")))
+        m_boxFont = box->FontColor();
     // The Gain page's overview plots show every channel at once and edit none.
     for (int ch = 0; ch < 34; ++ch) {
         if (!IsInput(ch) && !IsOutput(ch) && ch != 24 && ch != 25)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TColor.h"
 #include "platform/widgets/MouseShift.h"
 
 #include <QPoint>
@@ -51,4 +52,5 @@ private:
     int m_dpi = 0;
     // Shared by every plot: a move to where the last one was is dropped.
     QPoint m_last{0, 0};
+    TColor m_boxFont = colors::clBlack;
 };

@@ -315,6 +315,7 @@ TEST_F(PlotEditingTest, OutputHighPassDragTurnsItsBoxGreenUntilRelease)
     auto* box = window->Find<ValueBox>(QStringLiteral("cvdLowCutFreqOutA"));
     auto* bar = window->Find<TrackBar>(QStringLiteral("isLowCutFreqOutA"));
     const QPoint p = HandleAt(plot, 10);
+    const TColor normal = box->FontColor();
     Press(plot, p);
     ASSERT_EQ(window->DragBlock(), 10);
     Move(plot, p + QPoint(40, 25));
@@ -327,8 +328,13 @@ TEST_F(PlotEditingTest, OutputHighPassDragTurnsItsBoxGreenUntilRelease)
     EXPECT_EQ(Payloads(0x32).back()[0], 26);
     EXPECT_EQ(Payloads(0x32).back()[1] | Payloads(0x32).back()[2] << 8, bar->Position());
     EXPECT_TRUE(Payloads(0x33).empty()) << "no band moved";
+    // The curve follows once the event has returned.
+    EXPECT_TRUE(waitUntil([&] {
+        return std::abs(window->PlotOf(26)->Band(10)->Frequency - grids::IndexToFrequency(bar->Position())) < 0.5;
+    }, 2000)) << window->PlotOf(26)->Band(10)->Frequency;
+    EXPECT_NEAR(HandleAt(plot, 10).x(), p.x() + 40, 3) << "the handle follows the pointer";
     Release(plot, p + QPoint(40, 25));
-    EXPECT_EQ(box->FontColor(), colors::clBlack);
+    EXPECT_EQ(box->FontColor(), normal) << "back to the box's own colour";
     EXPECT_EQ(window->DragBlock(), -1);
 }
 
@@ -342,7 +348,8 @@ TEST_F(PlotEditingTest, TheOverviewPlotsEditNothing)
     }
 }
 
-// The screenshots: input 1 with band 3 held and dragged, its read-out shown.
+// The screenshots: input 1 with band 3 held and dragged, its read-out shown;
+// then output 1 with its high-pass handle held, its box green.
 TEST_F(PlotEditingTest, DISABLED_ScreenshotOfABandBeingDragged)
 {
     auto* plot = Plot(0);
@@ -361,6 +368,15 @@ TEST_F(PlotEditingTest, DISABLED_ScreenshotOfABandBeingDragged)
         EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/eqdrag-%1.png").arg(QLatin1String(language))));
         EXPECT_TRUE(plot->parentWidget()->grab().save(dir + QStringLiteral("/eqdrag-plot-%1.png").arg(QLatin1String(language))));
         Release(plot, p + QPoint(45, 28));
+        Open(26);
+        auto* out = Plot(26);
+        const QPoint hp = HandleAt(out, 10);
+        Press(out, hp);
+        Move(out, hp + QPoint(25, 0));
+        waitUntil([] { return false; }, 150);
+        EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/eqdrag-highpass-%1.png").arg(QLatin1String(language))));
+        Release(out, hp + QPoint(25, 0));
+        Open(0);
     }
 }
 
