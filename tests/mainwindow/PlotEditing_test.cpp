@@ -374,6 +374,7 @@ TEST_F(PlotEditingTest, DISABLED_ScreenshotOfABandBeingDragged)
         Press(out, hp);
         Move(out, hp + QPoint(25, 0));
         waitUntil([] { return false; }, 150);
+        EXPECT_NEAR(HandleAt(out, 10).x(), hp.x() + 25, 3) << window->DragBlock();
         EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/eqdrag-highpass-%1.png").arg(QLatin1String(language))));
         Release(out, hp + QPoint(25, 0));
         Open(0);
