@@ -66,7 +66,8 @@ void BM_BandDragStep(benchmark::State& state)
     QApplication::processEvents();
 
     auto* plot = window->Curves().PlotControl(0);
-    const QPoint handle = plot->GetBlockPos(2) + QPoint(plot->GetPlotLeft(), plot->GetPlotTop());
+    const QPoint origin(plot->GetPlotLeft(), plot->GetPlotTop());
+    const QPoint handle = plot->GetBlockPos(2) + origin;
     SendMouse(plot, QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
     if (window->DragBlock() < 0) {
         state.SkipWithError("no handle under the pointer");

@@ -105,7 +105,9 @@ protected:
     // Where handle b sits, in the control's pixels.
     static QPoint HandleAt(LMyFFTDrawHpLp6dB* plot, int b)
     {
-        return plot->GetBlockPos(b) + QPoint(plot->GetPlotLeft(), plot->GetPlotTop());
+        // The plot lays itself out (and places its handles) before it answers.
+        const QPoint origin(plot->GetPlotLeft(), plot->GetPlotTop());
+        return plot->GetBlockPos(b) + origin;
     }
     void Press(LMyFFTDrawHpLp6dB* plot, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -415,7 +417,8 @@ TEST_F(PlotEditingOnline, DraggedBandReachesTheUnitsImage)
     std::vector<LPeqBand> before;
     for (int b = 0; b < 5; ++b)
         before.push_back(window->UnitControl().GetPeqBand(0, b));
-    const QPoint p = plot->GetBlockPos(2) + QPoint(plot->GetPlotLeft(), plot->GetPlotTop());
+    const QPoint origin(plot->GetPlotLeft(), plot->GetPlotTop());
+    const QPoint p = plot->GetBlockPos(2) + origin;
     QTest::mousePress(plot, Qt::LeftButton, {}, p);
     const int band = window->DragBlock();
     ASSERT_GE(band, 0);
