@@ -313,3 +313,19 @@ TEST_F(EqBandsTest, ResetAsksTheDialogAndRestoresTheDefaults)
     EXPECT_EQ(Unit().GetPeqBand(26, 1), Unit().GetDefaultPeqBand(26, 1));
     EXPECT_FALSE(Unit().GetPeqBypass(26, 1));
 }
+
+TEST_F(EqBandsTest, LanguageChangeAndResetSendOnlyTheReset)
+{
+    Open(3);
+    Connect();
+    window->ChangeLanguage(QStringLiteral("ChineseGB"));
+    window->ChangeLanguage(QStringLiteral("English"));
+    EXPECT_TRUE(Payloads(0x33).empty()) << "re-captioned editors send nothing";
+    window->ShowChannelPeq(3);
+    const auto sent = Payloads(0x33);
+    ASSERT_EQ(sent.size(), 10u) << "each band twice";
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i][0], 3) << i;
+        EXPECT_EQ(sent[i][1], 4 - int(i / 2)) << i;
+    }
+}
