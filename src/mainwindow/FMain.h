@@ -399,12 +399,9 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
-<<<<<<< HEAD
     std::unique_ptr<EqBandEditing> FEqBands;
     std::unique_ptr<PlotEditing> FPlotMouse;
-=======
     std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
->>>>>>> main
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
     friend class CurveViews;
