@@ -73,6 +73,11 @@ class MetersHost;
 class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
+class MainCommands;
+class MainForwarders;
+class AuxBus;
+class EffectBus;
+class DantePage;
 namespace curve {
 class Plot;
 }
@@ -190,6 +195,11 @@ public:
     EqBandEditing& EqBands() { return *FEqBands; }
     PlotEditing& PlotMouse() { return *FPlotMouse; }
     const TPendingCurveEdit& PendingCurveEdit() const { return FPendingCurveEdit; }
+    MainCommands& Commands() { return *FCommands; }
+    MainForwarders& Forwarders() { return *FForwarders; }
+    AuxBus& Aux() { return *FAuxBus; }
+    EffectBus& Effect() { return *FEffectBus; }
+    DantePage& Dante() { return *FDantePage; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -401,6 +411,12 @@ private:
     std::unique_ptr<TransferCurves> FDynamics;
     std::unique_ptr<EqBandEditing> FEqBands;
     std::unique_ptr<PlotEditing> FPlotMouse;
+    std::unique_ptr<MainCommands> FCommands;
+    std::unique_ptr<MainForwarders> FForwarders;
+    std::unique_ptr<AuxBus> FAuxBus;
+    std::unique_ptr<EffectBus> FEffectBus;
+    std::unique_ptr<DantePage> FDantePage;
+    friend class DantePage;
     std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
