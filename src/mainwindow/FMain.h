@@ -63,10 +63,12 @@ class MainPages;
 class PageSwitch;
 class CurveViews;
 class ChannelEditor;
+class DelayEditor;
 class UnitImageView;
 class TransferCurves;
 class EqBandEditing;
 class PlotEditing;
+class UnitDialogs;
 class MainUsb;
 class MainMeters;
 class MetersHost;
@@ -191,6 +193,7 @@ public:
     PageSwitch& PageNav() { return *FPageSwitch; }
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
+    DelayEditor& Delays() { return *FDelays; }
     TransferCurves& Dynamics() { return *FDynamics; }
     EqBandEditing& EqBands() { return *FEqBands; }
     PlotEditing& PlotMouse() { return *FPlotMouse; }
@@ -333,6 +336,18 @@ public:
     void StorePreset(int slotIndex, const QByteArray& name14) override;
     void RecallPreset(int presetNumber) override;
 
+    // What the channel-name, copy, effect and echo-cancellation dialogs ask
+    // (FMainDialogHostsTwo.cpp).
+    QByteArray StoredChannelName(int channel) const override;
+    void RenameChannel(int channel, const QByteArray& name8) override;
+    void CopyChannel(int source, int target) override;
+    void SetEffectVolume(int volume) override;
+    void StoreEchoBlock(std::uint32_t word0, std::uint32_t word1) override;
+    void StoreReverbBlock(std::uint32_t word0, std::uint32_t word1) override;
+    void EffectDialogClosed() override;
+    void SetAecParam(int index, int value) override;
+    UnitDialogs& UnitDialogRole() { return *FUnitDialogs; }
+
     // File menu
     QTimer* tmUpload = nullptr;
     // Names the unit reported for the preset lists.
@@ -407,10 +422,12 @@ private:
     std::unique_ptr<PageSwitch> FPageSwitch;
     std::unique_ptr<CurveViews> FCurves;
     std::unique_ptr<ChannelEditor> FEditor;
+    std::unique_ptr<DelayEditor> FDelays;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
     std::unique_ptr<EqBandEditing> FEqBands;
     std::unique_ptr<PlotEditing> FPlotMouse;
+    std::unique_ptr<UnitDialogs> FUnitDialogs;
     std::unique_ptr<MainCommands> FCommands;
     std::unique_ptr<MainForwarders> FForwarders;
     std::unique_ptr<AuxBus> FAuxBus;
