@@ -75,6 +75,7 @@ void LMyFFTDrawBase::DrawBlock(double y, double x, TColor colour, int index, boo
     SetBlockPosition(ScreenX(x), ScreenY(y), index);
     FBlockShape[index] = shape;
     FBlockHidden[index] = hidden;
+    FBlockPlaced[index] = true;
     MarkOverlaysStale();
 }
 
@@ -98,6 +99,11 @@ void LMyFFTDrawBase::SetBlockParameter(int index, double frequencyHz, double gai
 QPoint LMyFFTDrawBase::GetBlockPos(int index) const
 {
     return index >= 0 && index < kBlockCount ? FBlockPos[index] : QPoint();
+}
+
+bool LMyFFTDrawBase::BlockPlaced(int index) const
+{
+    return index >= 0 && index < kBlockCount && FBlockPlaced[std::size_t(index)] && !FBlockHidden[std::size_t(index)];
 }
 
 void LMyFFTDrawBase::PaintHandle(QPainter& p, double sx, double sy, TColor colour, int index, int shape, int penWidth)

@@ -221,6 +221,9 @@ public:
     void SetBlockPosition(double sx, double sy, int index);
     void SetBlockParameter(int index, double frequencyHz, double gain, double q, int type) override;
     QPoint GetBlockPos(int index) const;
+    // True once a handle was placed and shown by DrawBlock; a handle never
+    // placed has no position worth testing the mouse against.
+    bool BlockPlaced(int index) const;
     void BlockPaint();
     void ShowParam(int type, double gain, double x, float frequencyHz, double q, TColor colour);
 
@@ -360,6 +363,7 @@ private:
     QString FText;
     std::unique_ptr<TPaintPage> FPlotPage;
     std::array<bool, kBlockCount> FBlockHidden{};
+    std::array<bool, kBlockCount> FBlockPlaced{};
     std::array<int, kBlockCount> FBlockShape{};
     int FLineSize = 0;
 

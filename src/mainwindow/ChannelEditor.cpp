@@ -33,9 +33,9 @@ constexpr int kMicItems = 51;   // "50dB" .. "0 dB"
 constexpr int kMicMax = 51;     // the highest mic-gain byte a list item stands for
 constexpr int kSlopeItems = 10; // "BW -6" .. "LK -24"
 constexpr int kMarkerShape = 1;
+} // namespace
 
-// The suffix of the editor that serves a channel; empty for none.
-QString EditorSuffix(int channel)
+QString EqEditorSuffix(int channel)
 {
     if (channel >= 0 && channel < 16)
         return QStringLiteral("InA");
@@ -47,7 +47,6 @@ QString EditorSuffix(int channel)
         return QStringLiteral("Eff");
     return {};
 }
-} // namespace
 
 LPeqBand ShownBand(const LPeqBand& band)
 {
@@ -82,19 +81,34 @@ QString DelayText(int samples, int unit)
 {
     return Q(grids::DelayText(samples, unit));
 }
+
+QString EqFrequencyText(double frequencyHz)
+{
+    if (frequencyHz < 1000.0)
+        return QLatin1Char(' ') + Q(grids::FormatFixed(frequencyHz, 1, false, 4)) + QStringLiteral("Hz");
+    return Q(grids::FormatFixed(frequencyHz * 0.001L, 2, false, 4)) + QStringLiteral("KHz");
+}
+
+QString EqGainText(int position)
+{
+    const long double db = (position - 120) * 0.1L;
+    return position >= 120 ? Q(grids::FormatFixed(db, 1, true, 3)) + QStringLiteral("dB")
+                            : Q(grids::FormatFixed(db, 1, false, 4)) + QStringLiteral("dB");
+}
+
+QString EqQText(int position)
+{
+    return Q(grids::FormatFixed(grids::IndexToQ(position), 2, false, 3));
+}
 } // namespace filltext
 
 void ChannelEditor::ShowEqBandControls(int channel, bool enabled, double q, double gainDb, double frequencyHz)
 {
-    const QString s = EditorSuffix(channel);
+    const QString s = EqEditorSuffix(channel);
     if (s.isEmpty() || m_hub.IsUpdatingControls())
         return;
     UpdatingGuard fill(m_hub.FUpdatingControls);
-    QString freqText;
-    if (frequencyHz < 1000.0)
-        freqText = QLatin1Char(' ') + Q(grids::FormatFixed(frequencyHz, 1, false, 4)) + QStringLiteral("Hz");
-    else
-        freqText = Q(grids::FormatFixed(frequencyHz * 0.001L, 2, false, 4)) + QStringLiteral("KHz");
+    const QString freqText = filltext::EqFrequencyText(frequencyHz);
     QString gainText;
     QString qText;
     auto* freqBar = m_hub.Find<TrackBar>(QStringLiteral("isEqFreq") + s);
@@ -107,15 +121,12 @@ void ChannelEditor::ShowEqBandControls(int channel, bool enabled, double q, doub
     if (gainBar != nullptr) {
         gainBar->SetPosition(grids::GainToIndex(gainDb));
         gainBar->setEnabled(enabled);
-        const int p = gainBar->Position();
-        const long double db = (p - 120) * 0.1L;
-        gainText = p >= 120 ? Q(grids::FormatFixed(db, 1, true, 3)) + QStringLiteral("dB")
-                            : Q(grids::FormatFixed(db, 1, false, 4)) + QStringLiteral("dB");
+        gainText = filltext::EqGainText(gainBar->Position());
     }
     if (qBar != nullptr) {
         qBar->SetPosition(grids::QToIndex(q));
         qBar->setEnabled(enabled);
-        qText = Q(grids::FormatFixed(grids::IndexToQ(qBar->Position()), 2, false, 3));
+        qText = filltext::EqQText(qBar->Position());
     }
     if (channel == 25) {
         const QString texts[] = {freqText, qText, gainText};

@@ -18,6 +18,10 @@ LPeqBand ShownBand(const LPeqBand& band);
 // A cut-filter frequency index held to its grid.
 int ShownCutFrequency(int index);
 
+// The suffix of the band editor that serves a channel ("InA", "OutA", "Aux",
+// "Eff"); empty for a channel without one.
+QString EqEditorSuffix(int channel);
+
 // Texts of the value boxes as the fills write them.
 namespace filltext {
 // Cut-filter frequency of a fader position: "977.2Hz", "1.00KHz".
@@ -26,6 +30,11 @@ QString FrequencyText(int index);
 QString GainText(int position);
 // Delay of a sample count in the delay unit (0 ms, 1 m, 2 ft).
 QString DelayText(int samples, int unit);
+// The band editors' side texts: " 977.2Hz" / "1.00KHz" of a frequency,
+// "+0.0dB" / "-0.1dB" of a gain fader position 0-240, "1.70" of a Q position.
+QString EqFrequencyText(double frequencyHz);
+QString EqGainText(int position);
+QString EqQText(int position);
 } // namespace filltext
 
 // The shared channel editors of the input and output pages and the display

@@ -321,7 +321,12 @@ void CurveViews::ShowChannelPeq(int ch)
         unit.SetPeqBand(ch, b, d, false);
         m_hub.SendCmd(CM_MCS_PEQ(m_hub.GetUnitId(), unsigned(ch), unsigned(b), d, false), true);
         const BandValues v = ValuesOf(shown);
-        editor->SetEqParamValue(b, v.f, shown.q, v.g, shown.type, false);
+        {
+            // The rows show what was just stored and sent: their change
+            // reports store and send nothing more.
+            UpdatingGuard fill(m_hub.FUpdatingControls);
+            editor->SetEqParamValue(b, v.f, shown.q, v.g, shown.type, false);
+        }
         if (plot != nullptr) {
             if (auto* slot = plot->Band(b))
                 slot->SetBandParams(v.g, v.f, v.q, EqTypeToPlotType(shown.type));

@@ -24,6 +24,8 @@
 #include "mainwindow/CutFilterEdits.h"
 #include "mainwindow/DynamicsEdits.h"
 #include "mainwindow/DynamicsTyping.h"
+#include "mainwindow/EqBandEditing.h"
+#include "mainwindow/PlotEditing.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/UnitDialogs.h"
 #include "mainwindow/MainUsb.h"
@@ -99,6 +101,8 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FCutFilters = std::make_unique<CutFilterEdits>(*this);
     FDynamicsEdits = std::make_unique<DynamicsEdits>(*this);
     FDynamicsTyping = std::make_unique<DynamicsTyping>(*this);
+    FEqBands = std::make_unique<EqBandEditing>(*this);
+    FPlotMouse = std::make_unique<PlotEditing>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
     FLink = std::make_unique<MainLink>(*this);
     FFiles = std::make_unique<MainFiles>(*this);
@@ -120,6 +124,8 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     tmLockPrompt = MakeTimer(this, "tmLockPrompt", 100, true);
     tmInLevelDet = MakeTimer(this, "tmInLevelDet", 200, false);
     tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
+    tmEqCurve = MakeTimer(this, "tmEqCurve", 1, true);
+    tmMouseEqCurve = MakeTimer(this, "tmMouseEqCurve", 1, true);
     connect(tmStartConnect, &QTimer::timeout, this, [this] { Guarded([this] { tmStartConnectTimer(); }); });
     connect(tmDisconnect, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmDisconnectTimer(); }); });
     connect(tmComScan, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmComScanTimer(); }); });
@@ -229,6 +235,8 @@ void TfmMain::CreateControls()
     FCutFilters->ConnectControls();
     FDynamicsEdits->ConnectControls();
     FDynamicsTyping->ConnectControls();
+    FEqBands->ConnectControls();
+    FPlotMouse->ConnectControls();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});

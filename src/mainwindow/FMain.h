@@ -72,6 +72,8 @@ class MicStrips;
 class CutFilterEdits;
 class DynamicsEdits;
 class DynamicsTyping;
+class EqBandEditing;
+class PlotEditing;
 class UnitDialogs;
 class MainUsb;
 class MainMeters;
@@ -214,6 +216,9 @@ public:
     // 1 attack, 2 release, 3 ratio or hold; the value is the fader position.
     void ChangeCompParam(int channel, int kind, int value);
     void ChangeGateParam(int channel, int kind, int value);
+    EqBandEditing& EqBands() { return *FEqBands; }
+    PlotEditing& PlotMouse() { return *FPlotMouse; }
+    const TPendingCurveEdit& PendingCurveEdit() const { return FPendingCurveEdit; }
     MainCommands& Commands() { return *FCommands; }
     MainForwarders& Forwarders() { return *FForwarders; }
     AuxBus& Aux() { return *FAuxBus; }
@@ -346,6 +351,9 @@ public:
     QTimer* tmProcessShow = nullptr;
     QTimer* tmHpLpCurve = nullptr;
     QTimer* tmDanteHpLpCurve = nullptr;
+    // One-shot curve timers (1 ms) that apply FPendingCurveEdit.
+    QTimer* tmEqCurve = nullptr;
+    QTimer* tmMouseEqCurve = nullptr;
 
     // What the preset dialogs ask of this window.
     void StorePreset(int slotIndex, const QByteArray& name14) override;
@@ -446,6 +454,8 @@ private:
     std::unique_ptr<CutFilterEdits> FCutFilters;
     std::unique_ptr<DynamicsEdits> FDynamicsEdits;
     std::unique_ptr<DynamicsTyping> FDynamicsTyping;
+    std::unique_ptr<EqBandEditing> FEqBands;
+    std::unique_ptr<PlotEditing> FPlotMouse;
     std::unique_ptr<UnitDialogs> FUnitDialogs;
     std::unique_ptr<MainCommands> FCommands;
     std::unique_ptr<MainForwarders> FForwarders;
@@ -463,6 +473,8 @@ private:
     friend class LinkGroups;
     friend class CutFilterEdits;
     friend class DynamicsEdits;
+    friend class EqBandEditing;
+    friend class PlotEditing;
 
     // Private state; first values as the window starts.
     bool FStartingUp = false;

@@ -377,6 +377,24 @@ int MatrixMaskOffset(int channel)
     return record < 0 ? -1 : record + 8;
 }
 
+// Band 0-4 of an input, the Aux, the Eff or an output: gain u16, frequency
+// u16, Q, type.
+int PeqBandOffset(int channel, int band)
+{
+    if (band < 0 || band > 4)
+        return -1;
+    int at = -1;
+    if (channel >= 0 && channel <= 15)
+        at = 64 + 64 * channel + 20;
+    else if (channel == 24)
+        at = 1184 + 66;
+    else if (channel == 25)
+        at = 1296 + 14;
+    else if (channel >= 26 && channel <= 33)
+        at = OutputRecord(channel) + 72;
+    return at < 0 ? -1 : at + 6 * band;
+}
+
 // Where a channel's link word and gain stand: inputs 1-16 (64-byte records
 // from 64), outputs 1-8 (118-byte records from 1358); the gain also for the
 // Dante channels, the Aux and the Eff bus. -1 for none.
@@ -708,6 +726,16 @@ void SimUnit::AnswerPresetsAndFiles()
         if (at >= 0 && request.GetPayload().size() >= 5)
             for (std::size_t k = 0; k < 4; ++k)
                 m_state.image[std::size_t(at) + k] = Arg(request, 1 + k);
+        return Ack();
+    });
+    // A PEQ band (channel, band, gain u16, frequency u16, Q, type, bypass)
+    // lands in the band's record.
+    SetHandler(0x33, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = PeqBandOffset(Arg(request, 0), Arg(request, 1));
+        if (at >= 0 && request.GetPayload().size() >= 9)
+            for (std::size_t k = 0; k < 6; ++k)
+                m_state.image[std::size_t(at) + k] = Arg(request, 2 + k);
         return Ack();
     });
     // Output delays (channel, samples u16) and the delay unit (one byte).
