@@ -19,6 +19,8 @@
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FPeqRst.h"
 #include "dialogs/FProcess.h"
+#include "dialogs/FRs232Cmd.h"
+#include "dialogs/FRs232CmdEnglish.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
 #include "dialogs/LinkDialogHosts.h"

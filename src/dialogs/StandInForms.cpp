@@ -36,8 +36,6 @@ TOLVEN_STAND_IN(TfmRs232CodeEnglish, TStandInForm, "fmRs232CodeEnglish", "SID_RS
 TOLVEN_STAND_IN(TfmChNameList, TStandInForm, "fmChNameList", "SID_CH_NAME_LIST", nullptr)
 TOLVEN_STAND_IN(TfmCopy, TStandInForm, "fmCopy", "SID_COPY_TITLE", nullptr)
 TOLVEN_STAND_IN(TfmPhantomPotent, TStandInForm, "fmPhantomPotent", nullptr, "Phantom and  Potentiometer Control")
-TOLVEN_STAND_IN(TfmRs232Cmd, TStandInForm, "fmRs232Cmd", nullptr, "232通讯协议代码")
-TOLVEN_STAND_IN(TfmRs232CmdEnglish, TStandInForm, "fmRs232CmdEnglish", nullptr, "RS232 Remote Control Code")
 TOLVEN_STAND_IN(TfmChannelName, TStandInForm, "fmChannelName", "SID_CH_NAME", nullptr)
 TOLVEN_STAND_IN(TfmTest, TStandInForm, "fmTest", "SID_TEST_TITLE", nullptr)
 TOLVEN_STAND_IN(TfmLinkSel, TStandInForm, "fmLinkSel", "SID_LINK_TITLE", nullptr)

@@ -53,21 +53,6 @@ public:
     explicit TfmPhantomPotent(DialogTextHost& host, QWidget* parent = nullptr);
 };
 
-// The RS-232 control code calculators (Chinese, English captions).
-class TfmRs232Cmd : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232Cmd(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
-class TfmRs232CmdEnglish : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232CmdEnglish(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
 // --- forms the main window fills ---
 
 // Renames one channel.

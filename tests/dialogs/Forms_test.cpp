@@ -78,7 +78,6 @@ TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
         {f.fmRvb, "SID_EFFECT_TITLE"},            {f.fmSubCtrl, "SID_SUB_CTRL_TITLE"},
         {f.fmComp, "SID_COMP_TITLE"},             {f.fmAutoMix, "SID_AUTOMIX_TITLE"},
         {f.fmCamera, "SID_CAMERA_TITLE"},         {f.fmAec, "SID_AEC_TITLE"},
-        {f.fmRs232Cmd, "232通讯协议代码"},        {f.fmRs232CmdEnglish, "RS232 Remote Control Code"},
         {f.fmGroupCtrl, "SID_GROUP_CTRL_TITLE"},
     };
     for (const auto& [form, title] : cases) {
