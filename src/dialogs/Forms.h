@@ -20,6 +20,8 @@
 #include "dialogs/FPeqRst.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FRs232Cmd.h"
+#include "dialogs/FRs232CodeDoc.h"
+#include "dialogs/FRs232CodeDocEnglish.h"
 #include "dialogs/FRs232CmdEnglish.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"

@@ -31,8 +31,6 @@ bool IsInput(int input)
     {                                                                                                                  \
     }
 
-TOLVEN_STAND_IN(TfmRs232Code, TStandInForm, "fmRs232Code", "SID_RS232_CODE", nullptr)
-TOLVEN_STAND_IN(TfmRs232CodeEnglish, TStandInForm, "fmRs232CodeEnglish", "SID_RS232_CODE", nullptr)
 TOLVEN_STAND_IN(TfmChNameList, TStandInForm, "fmChNameList", "SID_CH_NAME_LIST", nullptr)
 TOLVEN_STAND_IN(TfmCopy, TStandInForm, "fmCopy", "SID_COPY_TITLE", nullptr)
 TOLVEN_STAND_IN(TfmPhantomPotent, TStandInForm, "fmPhantomPotent", nullptr, "Phantom and  Potentiometer Control")

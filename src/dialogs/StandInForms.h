@@ -14,21 +14,6 @@
 
 // --- forms the main window only shows ---
 
-// The RS-232 code documents (Chinese, English); nothing opens them.
-class TfmRs232Code : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232Code(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
-class TfmRs232CodeEnglish : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232CodeEnglish(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
 // The list of every channel's name; it reads and writes the names itself.
 class TfmChNameList : public TStandInForm
 {

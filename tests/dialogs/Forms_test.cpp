@@ -71,7 +71,6 @@ TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
     QWidget owner;
     const Forms f = CreateForms(host, &owner);
     const std::pair<TStandInForm*, const char*> cases[] = {
-        {f.fmRs232Code, "SID_RS232_CODE"},        {f.fmRs232CodeEnglish, "SID_RS232_CODE"},
         {f.fmChannelName, "SID_CH_NAME"},         {f.fmTest, "SID_TEST_TITLE"},
         {f.fmLinkSel, "SID_LINK_TITLE"},          {f.fmChNameList, "SID_CH_NAME_LIST"},
         {f.fmCopy, "SID_COPY_TITLE"},             {f.fmPhantomPotent, "Phantom and  Potentiometer Control"},
