@@ -144,7 +144,7 @@ const char* SecondPicker(const CommandRow& row, int p1)
 QString RowText(int rowIndex, Captions captions)
 {
     const CommandRow& row = CommandRows()[std::size_t(rowIndex)];
-    QString text = QStringLiteral("<p><b>%1 &nbsp;%2</b><br>").arg(Hex(row.code), RowCaption(row, captions).toHtmlEscaped());
+    QString text = QStringLiteral("<p><b>0x%1 &nbsp;%2</b><br>").arg(Hex(row.code), RowCaption(row, captions).toHtmlEscaped());
     // Parameters a row does not use are left out: they are 00.
     QStringList lines;
     if (row.pickers[0] != nullptr)
