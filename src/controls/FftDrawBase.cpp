@@ -4,6 +4,7 @@
 
 #include "platform/widgets/ColorConvert.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,13 +25,21 @@ PlotFont defaultFont(TColor colour)
 }
 
 // Widest text of pi x 10^k over the whole double range: the widest label a
-// value can ever give.
+// value can ever give. Every plot of the window asks the same few questions, and
+// shaping 201 texts each time was most of building them, so answers are kept.
 int widestNumber(const TPaintPage& page, const QString& prefix, TStringFloatFormat format, int precision, int digits)
 {
+    static QHash<QString, int> known; // plots live on the GUI thread only
+    const QString key = page.CanvasFont.key() + QLatin1Char('|') + prefix + QLatin1Char('|') +
+                        QString::number(static_cast<int>(format)) + QLatin1Char('|') + QString::number(precision) +
+                        QLatin1Char('|') + QString::number(digits);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     int w = 0;
     for (int k = -100; k <= 100; ++k)
         w = std::max(w, page.TextWidth(prefix + plottext::formatFloat(M_PI * std::pow(10.0, k), format, precision,
                                                                        digits)));
+    known.insert(key, w);
     return w;
 }
 

@@ -65,7 +65,10 @@ void LMyFFTDrawBase::DrawBlock(double y, double x, TColor colour, int index, boo
 {
     if (index < 0 || index >= kBlockCount)
         return;
-    SyncSize();
+    // A plot waiting for its first paint places every handle again when it
+    // lays itself out there; laying it out now would only build its layers early.
+    if (!FDrawAtPaint)
+        SyncSize();
     FBlockX[index] = x;
     FBlockY[index] = y;
     FBlockColor[index] = colour;

@@ -166,6 +166,8 @@ void TfmMain::CreateControls()
     for (const QString& fault : BuildMainWindowControls(central, FControls))
         qWarning("layout: %s", qPrintable(fault));
     layout::ApplyPageDetails(FControls);
+    // The plots set up below draw once, when their page is first painted.
+    PlotBatch quiet(FCurves->AllPlotControls());
     // The client area the design size leaves under the menu holds everything
     // down to the bottom bar; below it the window scrolls.
     if (auto* bottom = Find<QWidget>(QStringLiteral("rzgPreset")))

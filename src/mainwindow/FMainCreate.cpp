@@ -63,6 +63,8 @@ curve::Plot* TfmMain::PlotOf(int slot) const
 
 void TfmMain::FormCreate()
 {
+    // The plots set up here draw once, when their page is first painted.
+    PlotBatch quiet(FCurves->AllPlotControls());
     SetProgramCaption();
 
     FUnitId = 0;

@@ -4,6 +4,8 @@
 #include "platform/widgets/PaletteColor.h"
 
 #include <QFontMetrics>
+#include <QAbstractItemView>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -55,22 +57,63 @@ int DropDownList::TextWidth(const QString& text) const
 void DropDownList::FitFontToItems(int largestPixelSize)
 {
     constexpr int kSmallest = 7;
+    // The field's width does not depend on the font, and measuring needs no
+    // setFont per try (each one re-polishes the list); many lists of one window
+    // hold the same items at the same width, so answers are kept.
+    const int room = TextRoom();
     QFont f = font();
-    for (int size = largestPixelSize; size >= kSmallest; --size) {
-        f.setPixelSize(size);
-        setFont(f);
-        bool fits = true;
-        for (int i = 0; i < count() && fits; ++i)
-            fits = TextWidth(itemText(i)) <= TextRoom();
-        if (fits)
-            return;
+    QString key = f.key() + QLatin1Char('|') + QString::number(largestPixelSize) + QLatin1Char('|') +
+                  QString::number(room);
+    for (int i = 0; i < count(); ++i)
+        key += QLatin1Char('|') + itemText(i);
+    static QHash<QString, int> known; // widgets live on the GUI thread only
+    int size = known.value(key, 0);
+    if (size == 0) {
+        for (size = largestPixelSize; size > kSmallest; --size) {
+            f.setPixelSize(size);
+            const QFontMetrics metrics(f);
+            bool fits = true;
+            for (int i = 0; i < count() && fits; ++i) {
+                QString text = itemText(i);
+                while (!text.isEmpty() && text.back().isSpace())
+                    text.chop(1);
+                fits = metrics.horizontalAdvance(text) <= room;
+            }
+            if (fits)
+                break;
+        }
+        known.insert(key, size);
     }
+    f.setPixelSize(size);
+    if (font() != f)
+        setFont(f);
 }
 
 void DropDownList::SetBackColor(TColor color)
 {
     backColor_ = color;
     setPaletteColor(this, {QPalette::Base, QPalette::Button}, color);
+}
+
+void DropDownList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        popupFontStale_ = true;
+        updateGeometry();
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void DropDownList::showPopup()
+{
+    if (popupFontStale_) {
+        popupFontStale_ = false;
+        view()->window()->setFont(font());
+        view()->setFont(font());
+    }
+    QComboBox::showPopup();
 }
 
 void DropDownList::wheelEvent(QWheelEvent* event)

@@ -41,10 +41,16 @@ public:
     std::function<void(QObject* sender, TShiftState shift, int wheelDelta, QPoint mousePos, bool& handled)>
         OnMouseWheel;
 
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool fromCode_ = false;
+    // The list's own handling of a font change builds its popup; most lists are
+    // never opened, so the popup takes the font when it is first shown.
+    bool popupFontStale_ = false;
     TColor backColor_ = colors::clWindow;
 };
