@@ -21,6 +21,7 @@ TRs232CodeWindow::TRs232CodeWindow(DialogTextHost& host, rs232::Captions caption
                                    const char* designCaption, int labelHeight, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , m_host(host)
+    , m_captions(captions)
 {
     setObjectName(QLatin1String(formName));
     setWindowTitle(QString::fromUtf8(designCaption));
@@ -40,20 +41,29 @@ TRs232CodeWindow::TRs232CodeWindow(DialogTextHost& host, rs232::Captions caption
     RTFLabel = new TRichTextLabel(rs232::kColumnWidth, labelHeight, m_page);
     RTFLabel->setObjectName(QStringLiteral("RTFLabel"));
 
-    rs232::CodeDocument document = rs232::MakeCodeDocument(captions);
+    sbDocument->setWidget(m_page);
+
+    resize(kClosedWidth, kClosedHeight);
+    FormResize();
+}
+
+void TRs232CodeWindow::LoadDocument()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    rs232::CodeDocument document = rs232::MakeCodeDocument(m_captions);
     QStringList placeholders;
     for (std::size_t i = 0; i < document.figures.size(); ++i)
         placeholders << QStringLiteral("figure:%1").arg(i);
     RTFLabel->SetHtml(document.html, placeholders);
     for (std::size_t i = 0; i < AdvOfficeImage.size() && i < document.figures.size(); ++i) {
-        auto* figure = new TCodeFigure(document.figures[i], captions, m_page);
+        auto* figure = new TCodeFigure(document.figures[i], m_captions, m_page);
         figure->setObjectName(QStringLiteral("AdvOfficeImage%1").arg(i + 1));
         m_figureTops[i] = kLabelTop + RTFLabel->PlaceholderRect(placeholders[int(i)]).top();
+        figure->show();
         AdvOfficeImage[i] = figure;
     }
-    sbDocument->setWidget(m_page);
-
-    resize(kClosedWidth, kClosedHeight);
     FormResize();
 }
 
@@ -74,6 +84,7 @@ QScrollBar* TRs232CodeWindow::HorzScrollBar() const
 
 void TRs232CodeWindow::FormShow()
 {
+    LoadDocument();
     setWindowTitle(m_host.GetLanguageText(QStringLiteral("SID_RS232_CODE")));
 }
 

@@ -27,6 +27,8 @@ public:
 
     QScrollArea* sbDocument = nullptr;
     TRichTextLabel* RTFLabel = nullptr;
+    // Made with the document at the first showing: nothing in the program
+    // opens these windows, so the start-up does not lay the text out.
     std::array<TCodeFigure*, 31> AdvOfficeImage{};
 
     // The column's left edge for an outer window width.
@@ -34,6 +36,7 @@ public:
     QScrollBar* VertScrollBar() const;
     QScrollBar* HorzScrollBar() const;
 
+    void LoadDocument();
     void FormShow();
     void FormResize();
     // The window's key handler; keys it does not know do nothing.
@@ -56,6 +59,8 @@ private:
     void ScrollBy(QScrollBar* bar, int amount);
 
     DialogTextHost& m_host;
+    const rs232::Captions m_captions;
+    bool m_loaded = false;
     QWidget* m_page = nullptr;
     std::array<int, 31> m_figureTops{};
 };

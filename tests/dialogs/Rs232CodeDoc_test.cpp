@@ -138,6 +138,8 @@ TEST(Rs232CodeDoc, DocumentFitsItsColumnWithThirtyOneFiguresDownThePage)
     for (bool english : {true, false}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
         auto window = MakeWindow(host, english);
+        EXPECT_EQ(window->AdvOfficeImage[0], nullptr); // the text waits for the first showing
+        window->LoadDocument();
         const int labelHeight = english ? 4800 : 5000;
         EXPECT_EQ(window->RTFLabel->size(), QSize(630, labelHeight));
         EXPECT_LE(window->RTFLabel->DocumentHeight(), labelHeight);
