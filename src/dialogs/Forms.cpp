@@ -33,20 +33,20 @@ Forms CreateForms(FormsHost& host, QWidget* owner, const std::function<void()>& 
     make(f.fmFactory, new TfmFactory(host, owner));
     make(f.fmIdSelect, new TfmIdSelect(host, owner));
     make(f.fmTest, new TfmTest(host, owner));
-    make(f.fmLinkSel, new TfmLinkSel(host, owner));
+    make(f.fmLinkSel, new TfmLinkSel(host.LinkAndAuxDialogs(), owner));
     make(f.fmChNameList, new TfmChNameList(host, owner));
     make(f.fmNetworkSetup, new TfmNetworkSetup(host, owner));
     make(f.fmCopy, new TfmCopy(host, owner));
     make(f.fmPhantomPotent, new TfmPhantomPotent(host, owner));
     make(f.fmRvb, new TfmRvb(host, owner));
-    make(f.fmSubCtrl, new TfmSubCtrl(host, owner));
-    make(f.fmComp, new TfmComp(host, owner));
-    make(f.fmAutoMix, new TfmAutoMix(host, owner));
-    make(f.fmCamera, new TfmCamera(host, owner));
+    make(f.fmSubCtrl, new TfmSubCtrl(host.LinkAndAuxDialogs(), owner));
+    make(f.fmComp, new TfmComp(host.LinkAndAuxDialogs(), owner));
+    make(f.fmAutoMix, new TfmAutoMix(host.LinkAndAuxDialogs(), owner));
+    make(f.fmCamera, new TfmCamera(host.LinkAndAuxDialogs(), owner));
     make(f.fmAec, new TfmAec(host, owner));
     make(f.fmRs232Cmd, new TfmRs232Cmd(host, owner));
     make(f.fmRs232CmdEnglish, new TfmRs232CmdEnglish(host, owner));
-    make(f.fmGroupCtrl, new TfmGroupCtrl(host, owner));
+    make(f.fmGroupCtrl, new TfmGroupCtrl(host.LinkAndAuxDialogs(), owner));
     make(f.fmMatrixClear, new TfmMatrixClear(host, owner));
     return f;
 }

@@ -4,13 +4,19 @@
 // the program's order and living until it ends. The main window makes them
 // with itself as the host and the parent (which owns them).
 
+#include "dialogs/AuxDialogHosts.h"
 #include "dialogs/ConfirmDialogHost.h"
 #include "dialogs/FAbout.h"
+#include "dialogs/FAutoMix.h"
+#include "dialogs/FCamera.h"
+#include "dialogs/FComp.h"
 #include "dialogs/FExit.h"
 #include "dialogs/FFactory.h"
+#include "dialogs/FGroupCtrl.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FIdSelect.h"
 #include "dialogs/FInformation.h"
+#include "dialogs/FLinkSel.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FMatrixClear.h"
@@ -20,11 +26,12 @@
 #include "dialogs/FPeqRst.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FRs232Cmd.h"
+#include "dialogs/FRs232CmdEnglish.h"
 #include "dialogs/FRs232CodeDoc.h"
 #include "dialogs/FRs232CodeDocEnglish.h"
-#include "dialogs/FRs232CmdEnglish.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "dialogs/FSubCtrl.h"
 #include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "dialogs/StandInForms.h"
@@ -39,7 +46,8 @@ class FormsHost : public PresetDialogHost,
                   public MatrixClearDialogHost,
                   public PeqResetDialogHost,
                   public ScanDialogHost,
-                  public NetworkSetupDialogHost
+                  public NetworkSetupDialogHost,
+                  public LinkAndAuxDialogSource
 {
 };
 

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 using rs232::Field;
 
 namespace {

@@ -68,24 +68,6 @@ public:
     void ShowTestSignal(int kind, int sineIndex);
 };
 
-// The link groups of inputs and outputs.
-class TfmLinkSel : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmLinkSel(DialogTextHost& host, QWidget* parent = nullptr);
-    // Channels 0-41; others are ignored.
-    void ShowLinkMask(int channel, std::uint16_t linkWord);
-    std::uint16_t LinkMask(int channel) const;
-    // The page buttons follow the groups once the link editor is built; until
-    // then every channel stands alone, as the default image has it.
-    void RefreshMenuButtons() {}
-    void ApplyMenuCaptions() {}
-
-private:
-    std::array<std::uint16_t, 42> m_linkWords{};
-};
-
 // The echo and reverb effect.
 class TfmRvb : public TMirrorStandInForm
 {
@@ -102,94 +84,6 @@ public:
 private:
     LEchoBlock m_echo;
     LReverbBlock m_reverb;
-};
-
-// The sub controls of the input and the output side.
-class TfmSubCtrl : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmSubCtrl(DialogTextHost& host, QWidget* parent = nullptr);
-    // side 0 inputs, 1 outputs; others are ignored.
-    void SetSubCtrlRecord(int side, std::uint32_t record);
-    std::uint32_t SubCtrlRecord(int side) const;
-
-private:
-    std::array<std::uint32_t, 2> m_records{};
-};
-
-// The group controls 0-7.
-class TfmGroupCtrl : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmGroupCtrl(DialogTextHost& host, QWidget* parent = nullptr);
-    // group 0-7: the record's first four bytes and its Dante member mask;
-    // others are ignored.
-    void SetGroupRecord(int group, std::uint32_t head, std::uint16_t danteMembers);
-    std::pair<std::uint32_t, std::uint16_t> GroupRecord(int group) const;
-
-private:
-    std::array<std::pair<std::uint32_t, std::uint16_t>, 8> m_records{};
-};
-
-// The Aux compressor.
-class TfmComp : public TMirrorStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmComp(DialogTextHost& host, QWidget* parent = nullptr);
-    // isThreshold (the stored threshold - 180), isAttack, isRelease, isRatio.
-    void ShowCompRecord(const LCompRecord& record);
-    // ilrCompLed: the Aux compressor is working.
-    void SetCompLed(bool active);
-};
-
-// The automatic mixer of the Aux bus.
-class TfmAutoMix : public TMirrorStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmAutoMix(DialogTextHost& host, QWidget* parent = nullptr);
-    void SetAutoMixRecord(const LAutoMixBlock& block) { m_record = block; }
-    void SetAuxMask(std::uint16_t mask) { m_auxMask = mask; }
-    const LAutoMixBlock& AutoMixRecord() const { return m_record; }
-    std::uint16_t AuxMask() const { return m_auxMask; }
-    // Input 0-15: its weight knob to word - 280.
-    void SetInputWeight(int input, int word);
-    // Input 0-15: its level bar to level + 20 while the automix is on, else -100.
-    void SetInputLevel(int input, int level);
-    // isGainAux to the Aux gain code - 280.
-    void ShowAuxGain(int gainCode);
-    // isDuganTime, isDuganRatio and rzbDuganAuto from the record last set.
-    void ShowDugan();
-
-private:
-    LAutoMixBlock m_record;
-    std::uint16_t m_auxMask = 0;
-};
-
-// Camera tracking.
-class TfmCamera : public TMirrorStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmCamera(DialogTextHost& host, QWidget* parent = nullptr);
-    void SetParams(const LMixGateBlock& block) { m_params = block; }
-    void SetAuxMask(std::uint16_t mask) { m_auxMask = mask; }
-    const LMixGateBlock& Params() const { return m_params; }
-    std::uint16_t AuxMask() const { return m_auxMask; }
-    // Input 0-15: its LED lights when on and the input is chosen for tracking.
-    void SetInputLed(int input, bool on);
-    // isThreshold, isAttack, isRelease from the block last set, and the
-    // default camera position (1 = input 1) in rzcCameraDefault.
-    void ShowParams(int cameraDefault);
-    // lbCameraPos: 0 none, n input n.
-    void ShowCameraPosition(int input);
-
-private:
-    LMixGateBlock m_params;
-    std::uint16_t m_auxMask = 0;
 };
 
 // Echo cancellation.

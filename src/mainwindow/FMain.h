@@ -5,6 +5,7 @@
 #include "mainwindow/LanguageHost.h"
 #include "mainwindow/MainFiles.h"
 #include "mainwindow/MainLink.h"
+#include "mainwindow/MainLinkAuxDialogs.h"
 #include "mainwindow/MainNetwork.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/MainScan.h"
@@ -163,6 +164,9 @@ public:
 
     // The other forms, made once after this one.
     const Forms& Dialogs() const { return FForms; }
+    // What the link, group, sub-control and Aux bus dialogs ask of this window.
+    LinkAndAuxDialogHost& LinkAndAuxDialogs() override { return LinkAuxDialogs(); }
+    MainLinkAuxDialogs& LinkAuxDialogs();
 
     // Roles
     MainPages& Pages() { return *FPages; }
@@ -386,6 +390,7 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;
     friend class CurveViews;

@@ -67,8 +67,9 @@ void UnitImageView::ShowUnitImage()
         for (int n = 34; n < 42; ++n)
             ShowDanteOutput(n);
         ShowDelayUnit();
-        // The test, automix, sub-control, group, echo-canceller and link
-        // dialogs take their part of the image once they are part of the program.
+        // The test and echo-canceller dialogs take their part of the image
+        // once they are part of the program.
+        m_hub.LinkAuxDialogs().ShowUnitImage();
         if (auto* matrix = m_hub.Find<QWidget>(QStringLiteral("pbMatrix")))
             matrix->update();
         ShowWorkingStatus();

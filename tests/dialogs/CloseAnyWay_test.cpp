@@ -21,6 +21,8 @@
 #include "dialogs/FMatrixClear.h"
 #include "dialogs/FPeqRst.h"
 #include "dialogs/FIdSelect.h"
+#include "dialogs/FLinkSel.h"
+#include "platform/widgets/PowerButton.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FStoreName.h"
@@ -28,6 +30,7 @@
 #include "support/WindowClose.h"
 
 #include <QAction>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -277,6 +280,17 @@ std::vector<DialogRow> CloseAnyWay::Dialogs()
              return t.window->Dialogs().fmMatrixClear;
          },
          nullptr, "btnCancel"},
+        {"LinkEditor",
+         [](CloseAnyWay& t) -> QDialog* {
+             modal::ShowModal(t.window->Dialogs().fmLinkSel);
+             return t.window->Dialogs().fmLinkSel;
+         },
+         // Two clicks that Set would apply: In3 joins In1, Out2 joins Out1.
+         [](CloseAnyWay& t, QDialog*) {
+             QTest::mouseClick(t.window->Dialogs().fmLinkSel->Cell(true, 2, 0), Qt::LeftButton);
+             QTest::mouseClick(t.window->Dialogs().fmLinkSel->Cell(false, 1, 0), Qt::LeftButton);
+         },
+         "bnExit"},
         {"EqReset",
          [](CloseAnyWay& t) -> QDialog* {
              t.window->Dialogs().fmPeqRst->SetChannel(3);

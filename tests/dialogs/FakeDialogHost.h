@@ -2,6 +2,7 @@
 
 // Stands in for the main window of the dialogs.
 
+#include "FakeLinkAuxHost.h"
 #include "dialogs/Forms.h"
 #include "link/Lcmd.h"
 
@@ -68,6 +69,9 @@ public:
     QString UnitIpDotted() const override { return QStringLiteral("169.254.67.10"); }
     void SetClientAddress(const QString&) override {}
     void SetUnitIp(const std::array<std::uint8_t, 4>&) override {}
+    LinkAndAuxDialogHost& LinkAndAuxDialogs() override { return linkAux; }
+
+    FakeLinkAuxHost linkAux;
 
     bool linkUp = true;
     QMap<QString, QString> texts{{"SID_SAVE_PRESET", "Store Preset"}, {"SID_RECALL_PRESET", "Recall Preset"},

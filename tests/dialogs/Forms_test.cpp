@@ -72,12 +72,9 @@ TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
     const Forms f = CreateForms(host, &owner);
     const std::pair<TStandInForm*, const char*> cases[] = {
         {f.fmChannelName, "SID_CH_NAME"},         {f.fmTest, "SID_TEST_TITLE"},
-        {f.fmLinkSel, "SID_LINK_TITLE"},          {f.fmChNameList, "SID_CH_NAME_LIST"},
+        {f.fmChNameList, "SID_CH_NAME_LIST"},
         {f.fmCopy, "SID_COPY_TITLE"},             {f.fmPhantomPotent, "Phantom and  Potentiometer Control"},
-        {f.fmRvb, "SID_EFFECT_TITLE"},            {f.fmSubCtrl, "SID_SUB_CTRL_TITLE"},
-        {f.fmComp, "SID_COMP_TITLE"},             {f.fmAutoMix, "SID_AUTOMIX_TITLE"},
-        {f.fmCamera, "SID_CAMERA_TITLE"},         {f.fmAec, "SID_AEC_TITLE"},
-        {f.fmGroupCtrl, "SID_GROUP_CTRL_TITLE"},
+        {f.fmRvb, "SID_EFFECT_TITLE"},            {f.fmAec, "SID_AEC_TITLE"},
     };
     for (const auto& [form, title] : cases) {
         const QString className = QString::fromLatin1(form->metaObject()->className());
@@ -99,43 +96,6 @@ TEST(StandInForms, KeepWhatTheMainWindowHandsThem)
     QWidget owner;
     const Forms f = CreateForms(host, &owner);
 
-    // Automix levels show only while the automix is on.
-    LAutoMixBlock block;
-    block.ratio = 0;
-    block.sampleTime = 26;
-    f.fmAutoMix->SetAutoMixRecord(block);
-    f.fmAutoMix->SetInputLevel(0, -5);
-    EXPECT_EQ(f.fmAutoMix->Shown("pbLevelIn01"), -100);
-    block.word4 = 1;
-    f.fmAutoMix->SetAutoMixRecord(block);
-    f.fmAutoMix->SetInputLevel(15, -5);
-    f.fmAutoMix->SetInputLevel(16, -5); // no such input
-    EXPECT_EQ(f.fmAutoMix->Shown("pbLevelIn16"), 15);
-    EXPECT_FALSE(f.fmAutoMix->Shown("pbLevelIn17").isValid());
-    f.fmAutoMix->SetInputWeight(2, 280);
-    EXPECT_EQ(f.fmAutoMix->Shown("kbDuganWeightIn03"), 0);
-    f.fmAutoMix->ShowDugan();
-    EXPECT_EQ(f.fmAutoMix->Shown("rzbDuganAuto"), true);
-    EXPECT_EQ(f.fmAutoMix->Shown("isDuganTime"), 26);
-
-    // A camera LED lights only for an input chosen for tracking.
-    LMixGateBlock camera;
-    camera.inputMask = 0x0004;
-    f.fmCamera->SetParams(camera);
-    f.fmCamera->SetInputLed(2, true);
-    f.fmCamera->SetInputLed(3, true);
-    EXPECT_EQ(f.fmCamera->Shown("iledInC"), true);
-    EXPECT_EQ(f.fmCamera->Shown("iledInD"), false);
-    f.fmCamera->ShowCameraPosition(0);
-    EXPECT_EQ(f.fmCamera->Shown("lbCameraPos"), QStringLiteral("None"));
-    f.fmCamera->ShowCameraPosition(7);
-    EXPECT_EQ(f.fmCamera->Shown("lbCameraPos"), QStringLiteral("In7"));
-
-    LCompRecord comp;
-    comp.threshold = 0;
-    f.fmComp->ShowCompRecord(comp);
-    EXPECT_EQ(f.fmComp->Shown("isThreshold"), -180);
-
     f.fmAec->ShowAecLevels(-3, 0, -60, 12);
     EXPECT_EQ(f.fmAec->Shown("lbMic0Level"), QStringLiteral("  -3 dB"));
     EXPECT_EQ(f.fmAec->Shown("pbAecLevelVcsOut"), 1); // -54 dB: one segment
@@ -154,23 +114,6 @@ TEST(StandInForms, KeepWhatTheMainWindowHandsThem)
     EXPECT_EQ(f.fmRvb->Shown("isEchoGain"), 4);
     EXPECT_EQ(f.fmRvb->Shown("isEchoPreDelay"), 1);
     EXPECT_EQ(f.fmRvb->Shown("isEffectVol"), 55);
-
-    // Records by index; an index out of range changes nothing.
-    f.fmLinkSel->ShowLinkMask(41, 0x8001);
-    f.fmLinkSel->ShowLinkMask(42, 0xFFFF);
-    EXPECT_EQ(f.fmLinkSel->LinkMask(41), 0x8001);
-    EXPECT_EQ(f.fmLinkSel->LinkMask(42), 0);
-    f.fmGroupCtrl->SetGroupRecord(7, 0x12345678, 0x00FF);
-    f.fmGroupCtrl->SetGroupRecord(8, 1, 1);
-    EXPECT_EQ(f.fmGroupCtrl->GroupRecord(7), (std::pair<std::uint32_t, std::uint16_t>{0x12345678, 0x00FF}));
-    f.fmSubCtrl->SetSubCtrlRecord(1, 0xABCD);
-    f.fmSubCtrl->SetSubCtrlRecord(2, 1);
-    EXPECT_EQ(f.fmSubCtrl->SubCtrlRecord(1), 0xABCDu);
-
-    f.fmComp->SetUpdatingControls(true);
-    EXPECT_TRUE(f.fmComp->IsUpdatingControls());
-    f.fmComp->SetUpdatingControls(false);
-    EXPECT_FALSE(f.fmComp->IsUpdatingControls());
 }
 
 TEST(SplashScreen, ShowsWhileLoadingAndClosesByItself)

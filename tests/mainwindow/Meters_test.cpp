@@ -8,6 +8,7 @@
 #include "model/Lunitcontrol.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Led.h"
+#include "platform/widgets/LevelBar.h"
 #include "platform/widgets/TrackBar.h"
 
 #include <cmath>
@@ -82,9 +83,7 @@ TEST_F(MetersTest, InputLevelsReachEveryBarOfTheirInput)
     automix.word4 = 1; // automix on: the dialog shows level + 20
     window->Dialogs().fmAutoMix->SetAutoMixRecord(automix);
     window->UnitControl().SetMatrix(24, 0x0001); // input 1 feeds the Aux bus
-    LMixGateBlock camera;
-    camera.inputMask = 0x0006;
-    window->Dialogs().fmCamera->SetParams(camera);
+    window->Dialogs().fmCamera->SetAuxMask(0x0006); // the camera's LEDs light for Aux sources only
 
     ByteVector p = SimUnit::IdleInputLevels();
     p[0] = Db(-3);
@@ -112,10 +111,10 @@ TEST_F(MetersTest, InputLevelsReachEveryBarOfTheirInput)
     EXPECT_EQ(Position("pbLevelAux"), 6);
     EXPECT_EQ(Position(Letter("pbLevelBackupIn", 16)), 0) << "Dante inputs come with the output reply";
 
-    EXPECT_EQ(window->Dialogs().fmCamera->Shown("iledInB"), false);
-    EXPECT_EQ(window->Dialogs().fmCamera->Shown("iledInC"), true);
-    EXPECT_EQ(window->Dialogs().fmAutoMix->Shown("pbLevelIn01"), 10);
-    EXPECT_EQ(window->Dialogs().fmAutoMix->Shown("pbLevelIn02"), -80) << "not an Aux source: -100";
+    EXPECT_EQ(window->Dialogs().fmCamera->Find<Led>(QStringLiteral("iledInB"))->Active(), false);
+    EXPECT_EQ(window->Dialogs().fmCamera->Find<Led>(QStringLiteral("iledInC"))->Active(), true);
+    EXPECT_EQ(window->Dialogs().fmAutoMix->Find<LevelBar>(QStringLiteral("pbLevelIn01"))->Position(), 10);
+    EXPECT_EQ(window->Dialogs().fmAutoMix->Find<LevelBar>(QStringLiteral("pbLevelIn02"))->Position(), -80) << "not an Aux source: -100";
     EXPECT_EQ(window->Dialogs().fmAec->Shown("lbMic0Level"), QStringLiteral("  -3 dB"));
     EXPECT_EQ(window->Dialogs().fmAec->Shown("lbSpkOutLevel"), QStringLiteral("  12 dB"));
     EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelInput"), 7);  // -9 dB
@@ -149,14 +148,14 @@ TEST_F(MetersTest, OutputLevelsDanteLevelsAndTheDspLoad)
     EXPECT_EQ(Position(Letter("pbLevelBackupIn", 23)), 2);
     EXPECT_EQ(Position("pbLevelEff"), 6);
     EXPECT_EQ(Position("pbLevelOutA"), 0) << "the shared page shows an input";
-    EXPECT_EQ(window->Dialogs().fmCamera->Shown("lbCameraPos"), QStringLiteral("In5"));
+    EXPECT_EQ(window->Dialogs().fmCamera->Find<QLabel>(QStringLiteral("lbCameraPos"))->text(), QStringLiteral("In5"));
     EXPECT_EQ(Dsp().text(), QStringLiteral("DSP:45.3%"));
     EXPECT_EQ(Dsp().FontColor(), colors::clWhite);
     EXPECT_EQ(Meters().FreeMips(), 4521);
 
     p[27] = 0;
     Deliver(0x43, p);
-    EXPECT_EQ(window->Dialogs().fmCamera->Shown("lbCameraPos"), QStringLiteral("None"));
+    EXPECT_EQ(window->Dialogs().fmCamera->Find<QLabel>(QStringLiteral("lbCameraPos"))->text(), QStringLiteral("None"));
 }
 
 TEST_F(MetersTest, LimiterLampsNeedTheFlagAndACompressingRatio)
@@ -182,13 +181,13 @@ TEST_F(MetersTest, LimiterLampsNeedTheFlagAndACompressingRatio)
     p[26] = 0x10;
     Deliver(0x43, p);
     EXPECT_FALSE(auxLed->Active());
-    EXPECT_EQ(window->Dialogs().fmComp->Shown("ilrCompLed"), false);
+    EXPECT_EQ(window->Dialogs().fmComp->Find<Led>(QStringLiteral("ilrCompLed"))->Active(), false);
     LCompRecord aux = window->UnitControl().GetComp(24);
     aux.ratio = 3;
     window->UnitControl().SetComp(24, aux);
     Deliver(0x43, p);
     EXPECT_TRUE(auxLed->Active());
-    EXPECT_EQ(window->Dialogs().fmComp->Shown("ilrCompLed"), true);
+    EXPECT_EQ(window->Dialogs().fmComp->Find<Led>(QStringLiteral("ilrCompLed"))->Active(), true);
     EXPECT_EQ(Position(Letter("pbLimitCompOut", 8)), 0) << "the flags are read anew";
     p[26] = 0x00;
     Deliver(0x43, p);
@@ -401,7 +400,7 @@ TEST_F(MetersTest, ResetDarkensEveryMeterAndLamp)
     EXPECT_EQ(Dsp().text(), QStringLiteral("DSP:0.0%"));
     EXPECT_EQ(Meters().FreeMips(), 8266);
     EXPECT_FALSE(window->Find<Led>(QStringLiteral("ilrCompLedAux"))->Active());
-    EXPECT_EQ(window->Dialogs().fmComp->Shown("ilrCompLed"), false);
+    EXPECT_EQ(window->Dialogs().fmComp->Find<Led>(QStringLiteral("ilrCompLed"))->Active(), false);
     EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelInput"), 0);
     EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbCMatrixEff"))->CaptionColor(), colors::clBlack);
 }

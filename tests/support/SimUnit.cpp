@@ -359,6 +359,37 @@ int MatrixMaskOffset(int channel)
     return record < 0 ? -1 : record + 8;
 }
 
+// Where a channel's link word and gain stand: inputs 1-16 (64-byte records
+// from 64), outputs 1-8 (118-byte records from 1358); the gain also for the
+// Dante channels, the Aux and the Eff bus. -1 for none.
+int LinkOffset(int channel)
+{
+    if (channel >= 0 && channel < 16)
+        return 64 + 64 * channel + 62;
+    if (channel >= 26 && channel < 34)
+        return 1358 + 118 * (channel - 26) + 116;
+    return -1;
+}
+
+int GainOffset(int channel)
+{
+    if (channel >= 0 && channel < 16)
+        return 64 + 64 * channel + 58;
+    if (channel >= 16 && channel < 24)
+        return 1088 + 12 * (channel - 16) + 8;
+    if (channel == 24)
+        return 1184 + 110;
+    if (channel == 25)
+        return 1296 + 60;
+    if (channel >= 26 && channel < 34)
+        return 1358 + 118 * (channel - 26) + 110;
+    if (channel >= 34 && channel < 42)
+        return 2302 + 86 * (channel - 34) + 80;
+    return -1;
+}
+
+constexpr int kAutoMixOffset = 1184 + 46, kAutoMixWeights = 1184 + 14;
+
 int MixLevelOffset(int channel, int source)
 {
     const int record = OutputRecord(channel);
@@ -542,6 +573,65 @@ void SimUnit::AnswerPresetsAndFiles()
     for (const std::uint8_t code : {0x2A, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x38, 0x3B, 0x3D, 0x3E, 0x47,
                                     0x55, 0x56, 0x57, 0x5A, 0x5B, 0x5C, 0x5D, 0x60, 0x61, 0x62, 0x63, 0x64, 0x68})
         SetHandler(code, [](const LCmd&) { return Ack(); });
+    // Link words are kept; a gain reaches the channel's whole link group, as
+    // the unit applies it (the master is the lowest channel of its side
+    // whose word holds the channel's bit).
+    SetHandler(0x3B, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int at = LinkOffset(Arg(request, 0));
+        if (at >= 0 && request.GetPayload().size() >= 5) {
+            m_state.image[std::size_t(at)] = Arg(request, 1);
+            m_state.image[std::size_t(at) + 1] = Arg(request, 2);
+        }
+        return Ack();
+    });
+    SetHandler(0x34, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        if (request.GetPayload().size() < 3)
+            return Ack();
+        const int channel = Arg(request, 0);
+        const auto word = [this](int c) {
+            const int at = LinkOffset(c);
+            return at < 0 ? 0 : m_state.image[std::size_t(at)] | m_state.image[std::size_t(at) + 1] << 8;
+        };
+        std::vector<int> targets{channel};
+        if (LinkOffset(channel) >= 0) {
+            const int first = channel < 16 ? 0 : 26;
+            const int bit = 1 << (channel - first);
+            for (int m = first; m <= channel; ++m) {
+                if ((word(m) & bit) != 0) {
+                    targets.clear();
+                    for (int r = 0; r < (first == 0 ? 16 : 8); ++r)
+                        if ((word(m) >> r & 1) != 0)
+                            targets.push_back(first + r);
+                    break;
+                }
+            }
+        }
+        for (const int c : targets)
+            if (const int at = GainOffset(c); at >= 0) {
+                m_state.image[std::size_t(at)] = Arg(request, 1);
+                m_state.image[std::size_t(at) + 1] = Arg(request, 2);
+            }
+        return Ack();
+    });
+    // The automix block (10 bytes) and each input's automix weight.
+    SetHandler(0x5A, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        for (std::size_t k = 0; k < p.size() && k < 10; ++k)
+            m_state.image[std::size_t(kAutoMixOffset) + k] = p[k];
+        return Ack();
+    });
+    SetHandler(0x47, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int input = Arg(request, 0);
+        if (input < 16 && request.GetPayload().size() >= 3) {
+            m_state.image[std::size_t(kAutoMixWeights + 2 * input)] = Arg(request, 1);
+            m_state.image[std::size_t(kAutoMixWeights + 2 * input) + 1] = Arg(request, 2);
+        }
+        return Ack();
+    });
     // The matrix: a source mask per output (channel, u32) and a level per
     // output and source (output, source, u16), kept in the image.
     SetHandler(0x3A, [this](const LCmd& request) {

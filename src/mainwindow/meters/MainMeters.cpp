@@ -2,6 +2,9 @@
 
 #include "controls/LevelSegments.h"
 #include "controls/LProgressBar.h"
+#include "dialogs/FAutoMix.h"
+#include "dialogs/FCamera.h"
+#include "dialogs/FComp.h"
 #include "dialogs/StandInForms.h"
 #include "mainwindow/meters/LevelReplies.h"
 #include "mainwindow/meters/MetersHost.h"
