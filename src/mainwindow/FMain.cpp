@@ -20,6 +20,11 @@
 #include "mainwindow/TransferCurves.h"
 #include "mainwindow/UnitImageView.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/AuxBus.h"
+#include "mainwindow/DantePage.h"
+#include "mainwindow/EffectBus.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainForwarders.h"
 #include "mainwindow/meters/MainMeters.h"
 #include "mainwindow/meters/MetersHost.h"
 #include "model/Lunitcontrol.h"
@@ -86,6 +91,11 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
+    FCommands = std::make_unique<MainCommands>(*this);
+    FForwarders = std::make_unique<MainForwarders>(*this);
+    FAuxBus = std::make_unique<AuxBus>(*this);
+    FEffectBus = std::make_unique<EffectBus>(*this);
+    FDantePage = std::make_unique<DantePage>(*this);
 
     // The layout: timers (disabled) and controls.
     tmStartConnect = MakeTimer(this, "tmStartConnect", 300, true);
@@ -195,6 +205,9 @@ void TfmMain::CreateControls()
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
         [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
     FMatrix->Connect();
+    FAuxBus->Connect();
+    FEffectBus->Connect();
+    FDantePage->Connect();
     ConnectMenuCommands();
 }
 
@@ -216,6 +229,7 @@ void TfmMain::ConnectMenuCommands()
     on("HidData", [this] { HidDataClick(); });
     on("MemoShow", [this] { MemoShowClick(); });
     on("About", [this] { AboutClick(); });
+    FCommands->Connect();
     auto button = [this](const char* name, std::function<void()> handler) {
         if (auto* b = Find<BmpButton>(QLatin1String(name)))
             b->OnClick = [handler](QObject*) { Guarded(handler); };

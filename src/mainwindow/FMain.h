@@ -70,6 +70,11 @@ class MetersHost;
 class MatrixPage;
 class LanguageCaptions;
 class WindowLayout;
+class MainCommands;
+class MainForwarders;
+class AuxBus;
+class EffectBus;
+class DantePage;
 namespace curve {
 class Plot;
 }
@@ -184,6 +189,11 @@ public:
     CurveViews& Curves() { return *FCurves; }
     ChannelEditor& Editor() { return *FEditor; }
     TransferCurves& Dynamics() { return *FDynamics; }
+    MainCommands& Commands() { return *FCommands; }
+    MainForwarders& Forwarders() { return *FForwarders; }
+    AuxBus& Aux() { return *FAuxBus; }
+    EffectBus& Effect() { return *FEffectBus; }
+    DantePage& Dante() { return *FDantePage; }
     // The master of a channel's link group (the channel itself outside one).
     int MasterOf(int channel) const;
 
@@ -390,6 +400,12 @@ private:
     std::unique_ptr<ChannelEditor> FEditor;
     std::unique_ptr<UnitImageView> FUnitImage;
     std::unique_ptr<TransferCurves> FDynamics;
+    std::unique_ptr<MainCommands> FCommands;
+    std::unique_ptr<MainForwarders> FForwarders;
+    std::unique_ptr<AuxBus> FAuxBus;
+    std::unique_ptr<EffectBus> FEffectBus;
+    std::unique_ptr<DantePage> FDantePage;
+    friend class DantePage;
     std::unique_ptr<MainLinkAuxDialogs> FLinkAuxDialogs;
     // The page, curve, editor and image roles work on the window's state.
     friend class PageSwitch;

@@ -1,5 +1,6 @@
 // Start-up of the main window, its message dispatch and its close.
 #include "mainwindow/FMain.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/matrix/MatrixPage.h"
 
@@ -185,7 +186,7 @@ void TfmMain::SetEffectDialogCaption(const QString& caption)
 
 void TfmMain::StartFactoryDefault()
 {
-    FTransfer->StartFactoryDefault();
+    FCommands->StartFactoryDefault();
 }
 
 void TfmMain::ClearOutputMatrix()

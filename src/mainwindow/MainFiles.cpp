@@ -11,10 +11,10 @@
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 const char* const kPresetFilter = "*.prs|*.prs";
@@ -28,13 +28,17 @@ QString ChooseSavePath(QWidget* parent, const char* filter, const QString& ext)
 }
 } // namespace
 
+// The lists' titles are fixed English here; their own show re-captions them
+// in the current language.
 void MainFiles::StorePresetClick()
 {
+    m_hub.FForms.fmStorePreset->lPresetSelect->setText(QStringLiteral("Store Preset"));
     modal::ShowModal(m_hub.FForms.fmStorePreset);
 }
 
 void MainFiles::RecallPresetClick()
 {
+    m_hub.FForms.fmRecallPreset->lPresetSelect->setText(QStringLiteral("Recall Preset"));
     modal::ShowModal(m_hub.FForms.fmRecallPreset);
 }
 
@@ -48,9 +52,18 @@ void MainFiles::OpenClick()
     const QString path = filedialog::Open(&m_hub, QLatin1String(kPresetFilter));
     if (path.isEmpty())
         return;
-    UpdatingGuard filling(m_hub.FUpdatingControls);
-    m_hub.FTransfer->OpenPresetFile(path);
-    // The response plots are redrawn with the main window's pages.
+    {
+        UpdatingGuard filling(m_hub.FUpdatingControls);
+        m_hub.FTransfer->OpenPresetFile(path);
+    }
+    // The response plots of the channel pages, as far as they exist in order.
+    for (const auto& [base, count] : {std::pair{"fftDrawIn", 16}, std::pair{"fftDrawOut", 8}})
+        for (int i = 0; i < count; ++i) {
+            auto* plot = m_hub.Find<QWidget>(QLatin1String(base) + QChar(char16_t(u'A' + i)));
+            if (plot == nullptr)
+                break;
+            plot->update();
+        }
 }
 
 void MainFiles::SaveClick()
@@ -59,7 +72,6 @@ void MainFiles::SaveClick()
     if (path.isEmpty())
         return;
     m_hub.FTransfer->SavePresetFile(path);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
 }
 
 void MainFiles::UploadClick()
@@ -77,14 +89,14 @@ void MainFiles::DownloadClick()
     m_hub.FTransfer->DownloadUnitFile(path);
 }
 
-// The upload has read every stored slot: the file is written now.
+// The upload has read every stored slot: the file is written now. The
+// process's current folder is left as it is (the file path is absolute).
 void MainFiles::tmUploadTimer()
 {
     m_hub.tmUpload->stop();
     const QString path = ChooseSavePath(&m_hub, kUnitFilter, QStringLiteral("unt"));
     if (!path.isEmpty())
         m_hub.FTransfer->SaveUnitFile(path);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     // The meters start again a moment later, without holding the window.
     QTimer::singleShot(m_hub.tmUpload->interval(), &m_hub, [this] {
         if (m_hub.IsLinkUp())

@@ -4,6 +4,7 @@
 #include "controls/MyPEQAllpassBandPassStop.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
+#include "mainwindow/EffectBus.h"
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/TransferCurves.h"
@@ -231,21 +232,7 @@ void UnitImageView::ShowEff()
 
 void UnitImageView::ShowEffectPage()
 {
-    const LUnitControl& unit = m_hub.UnitControl();
-    const auto echo = unit.GetEchoParams().Words();
-    const auto reverb = unit.GetReverbParams().Words();
-    auto set = [this](const char* name, int value) {
-        if (auto* bar = m_hub.Find<TrackBar>(QLatin1String(name)))
-            bar->SetPosition(value);
-    };
-    set("isEchoGain", echo[3]);
-    set("isEchoRepeat", echo[2]);
-    set("isEchoDelay", echo[1]);
-    set("isEchoPreDelay", echo[0]);
-    set("isRvbGain", reverb[3]);
-    set("isRvbReflect", reverb[1]);
-    set("isRvbTime", reverb[2]);
-    set("isRvbPreDelay", reverb[0]);
+    m_hub.Effect().RefreshEffectPage();
 }
 
 void UnitImageView::ShowMatrixColumn(int n)

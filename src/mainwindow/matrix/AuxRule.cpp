@@ -34,4 +34,9 @@ std::uint32_t SwitchCrossPoint(std::uint32_t columnMask, std::uint16_t auxMember
     return mask;
 }
 
+std::uint32_t DropAuxMembers(std::uint32_t columnMask, std::uint16_t auxMembers)
+{
+    return (columnMask & Bit(kAux)) != 0 ? SwitchCrossPoint(columnMask, auxMembers, kAux, true) : columnMask;
+}
+
 } // namespace matrix

@@ -23,4 +23,8 @@ ColumnCells ColumnView(std::uint32_t columnMask, std::uint16_t auxMembers);
 // routes a member directly while its button shows off.
 std::uint32_t SwitchCrossPoint(std::uint32_t columnMask, std::uint16_t auxMembers, int source, bool on);
 
+// The column's mask once the Aux bus has these members: a column that takes
+// the Aux drops its direct routes from them; any other column keeps its mask.
+std::uint32_t DropAuxMembers(std::uint32_t columnMask, std::uint16_t auxMembers);
+
 } // namespace matrix

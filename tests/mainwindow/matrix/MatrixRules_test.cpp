@@ -154,3 +154,12 @@ TEST(GainEntry, LeadingNumberIsTheCLocalesStrtod)
     EXPECT_DOUBLE_EQ(LeadingNumber("-."), 0.0);
     EXPECT_DOUBLE_EQ(LeadingNumber(""), 0.0);
 }
+
+TEST(AuxRule, JoiningMembersLeaveOnlyTheColumnsThatTakeTheAux)
+{
+    const std::uint16_t joined = 0x0004; // In3
+    EXPECT_EQ(DropAuxMembers(kAuxBit | Bit(2) | Bit(5), joined), kAuxBit | Bit(5));
+    EXPECT_EQ(DropAuxMembers(Bit(2) | Bit(5), joined), Bit(2) | Bit(5)) << "no Aux: the direct route stays";
+    EXPECT_EQ(DropAuxMembers(kAuxBit | Bit(16) | Bit(25), joined), kAuxBit | Bit(16) | Bit(25));
+    EXPECT_EQ(DropAuxMembers(kAuxBit | Bit(0) | Bit(1), 0x0003), kAuxBit);
+}
