@@ -1,4 +1,5 @@
 #include "mainwindow/MainLinkAuxDialogs.h"
+#include "mainwindow/MainForwarders.h"
 
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/FMain.h"
@@ -93,10 +94,9 @@ void MainLinkAuxDialogs::MarkOverviewCurveDirty(int channel)
     m_w.MarkOverviewCurveDirty(channel);
 }
 
-// stand-in until ChangeLink lands
 void MainLinkAuxDialogs::ChangeLink(int channel, std::uint32_t mask)
 {
-    m_w.UnitControl().SetLink(channel, std::uint16_t(mask));
+    m_w.Forwarders().ChangeLink(channel, std::uint16_t(mask));
 }
 
 void MainLinkAuxDialogs::ReloadAfterLinkChange()
@@ -119,39 +119,34 @@ void MainLinkAuxDialogs::RefreshGainOverview()
     m_w.Curves().RefreshGainOverview();
 }
 
-// stand-in until ChangeGroupCtrl lands
 void MainLinkAuxDialogs::ChangeGroupCtrl(int group, const LGroupCtrlRecord& record)
 {
-    if (!m_w.IsUpdatingControls())
-        m_w.UnitControl().SetGroupCtrl(group, record);
+    m_w.Forwarders().ChangeGroupCtrl(group, record.volume | std::uint32_t(record.mute) << 8 |
+                                                std::uint32_t(record.members) << 16,
+                                     record.danteMembers);
 }
 
-// stand-in until ChangeSubCtrl lands
 void MainLinkAuxDialogs::ChangeSubCtrl(int side, const LSubCtrlRecord& record)
 {
-    if (!m_w.IsUpdatingControls())
-        m_w.UnitControl().SetSubCtrl(side, record);
+    m_w.Forwarders().ChangeSubCtrl(side, record.volume | std::uint32_t(record.mute) << 8 |
+                                             std::uint32_t(record.select) << 16);
 }
 
-// stand-in until ChangeAutoMix lands
 void MainLinkAuxDialogs::ChangeAutoMix(const LAutoMixBlock& block)
 {
-    if (!m_w.IsUpdatingControls())
-        m_w.UnitControl().SetAutoMix(block);
+    m_w.Forwarders().ChangeAutoMix(block.sampleTime | std::uint32_t(block.ratio) << 16,
+                                   block.word2 | std::uint32_t(block.inputMask) << 16, block.word4);
 }
 
-// stand-in until ChangeAutoMixOption lands
 void MainLinkAuxDialogs::ChangeAutoMixOption(int input, int weight)
 {
-    if (!m_w.IsUpdatingControls())
-        m_w.UnitControl().SetAutoMixWeight(input, std::uint16_t(weight));
+    m_w.Forwarders().ChangeAutoMixOption(input, std::uint16_t(weight));
 }
 
-// stand-in until ChangeMixGate lands
 void MainLinkAuxDialogs::ChangeMixGate(const LMixGateBlock& block)
 {
-    if (!m_w.IsUpdatingControls())
-        m_w.UnitControl().SetMixGate(block);
+    m_w.Forwarders().ChangeMixGate(block.attack | std::uint32_t(block.release) << 16,
+                                   block.threshold | std::uint32_t(block.inputMask) << 16, block.word4);
 }
 
 void MainLinkAuxDialogs::ChangeCameraDefault(int value)
