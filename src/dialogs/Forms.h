@@ -7,6 +7,10 @@
 #include "dialogs/AuxDialogHosts.h"
 #include "dialogs/ConfirmDialogHost.h"
 #include "dialogs/FAbout.h"
+#include "dialogs/FAec.h"
+#include "dialogs/FChNameList.h"
+#include "dialogs/FChannelName.h"
+#include "dialogs/FCopy.h"
 #include "dialogs/FAutoMix.h"
 #include "dialogs/FCamera.h"
 #include "dialogs/FComp.h"
@@ -24,17 +28,21 @@
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
 #include "dialogs/FPeqRst.h"
+#include "dialogs/FPhantomPotent.h"
 #include "dialogs/FProcess.h"
 #include "dialogs/FRs232Cmd.h"
 #include "dialogs/FRs232CmdEnglish.h"
 #include "dialogs/FRs232CodeDoc.h"
 #include "dialogs/FRs232CodeDocEnglish.h"
+#include "dialogs/FRvb.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "dialogs/FTest.h"
 #include "dialogs/FSubCtrl.h"
 #include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "dialogs/StandInForms.h"
+#include "dialogs/UnitDialogHosts.h"
 
 #include <functional>
 
@@ -47,6 +55,11 @@ class FormsHost : public PresetDialogHost,
                   public PeqResetDialogHost,
                   public ScanDialogHost,
                   public NetworkSetupDialogHost,
+                  public ChannelNameDialogHost,
+                  public CopyDialogHost,
+                  public EffectDialogHost,
+                  public AecDialogHost,
+                  public TestSignalDialogHost,
                   public LinkAndAuxDialogSource
 {
 };

@@ -246,22 +246,6 @@ void ChannelEditor::ShowDelayLine(int channel)
     line->SetCaption(QString(dashes, QLatin1Char('-')));
 }
 
-void ChannelEditor::ShowDelayTexts()
-{
-    const int unit = m_hub.UnitControl().GetDelayUnit();
-    for (int c = 26; c < 42; ++c) {
-        const QChar x = Letter(c - 26);
-        auto* fader = m_hub.Find<TrackBar>(QStringLiteral("isDelayOut") + x);
-        if (fader == nullptr)
-            continue;
-        const QString text = filltext::DelayText(fader->Position(), unit);
-        if (auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvdDelayOut") + x))
-            box->SetText(text);
-        if (auto* label = m_hub.Find<Label>(QStringLiteral("lbFftDelayTimeOut") + x))
-            label->SetCaption(text);
-    }
-}
-
 void ChannelEditor::LoadChannelEditor(int page)
 {
     if (page == 48)

@@ -56,8 +56,6 @@ public:
     void ShowFbqLevel(int level);
     // A delay row of an output or Dante output: time label and dashes.
     void ShowDelayLine(int channel);
-    // The delay boxes and time labels of the outputs in the image's unit.
-    void ShowDelayTexts();
 
 private:
     TfmMain& m_hub;

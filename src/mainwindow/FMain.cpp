@@ -19,6 +19,7 @@
 #include "mainwindow/PageSwitch.h"
 #include "mainwindow/TransferCurves.h"
 #include "mainwindow/UnitImageView.h"
+#include "mainwindow/UnitDialogs.h"
 #include "mainwindow/MainUsb.h"
 #include "mainwindow/AuxBus.h"
 #include "mainwindow/DantePage.h"
@@ -40,6 +41,7 @@
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "mainwindow/layout/PageDetails.h"
 #include "mainwindow/layout/WindowLayout.h"
+#include "mainwindow/DelayEditor.h"
 #include "resources/LanguageTable.h"
 
 #include <QComboBox>
@@ -82,6 +84,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FPageSwitch = std::make_unique<PageSwitch>(*this);
     FCurves = std::make_unique<CurveViews>(*this);
     FEditor = std::make_unique<ChannelEditor>(*this);
+    FDelays = std::make_unique<DelayEditor>(*this);
     FUnitImage = std::make_unique<UnitImageView>(*this);
     FDynamics = std::make_unique<TransferCurves>(*this);
     FUsb = std::make_unique<MainUsb>(*this);
@@ -91,6 +94,7 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     FScan = std::make_unique<MainScan>(*this);
     FSetup = std::make_unique<MainSetup>(*this);
     FTraffic = std::make_unique<MainTraffic>(*this);
+    FUnitDialogs = std::make_unique<UnitDialogs>(*this);
     FCommands = std::make_unique<MainCommands>(*this);
     FForwarders = std::make_unique<MainForwarders>(*this);
     FAuxBus = std::make_unique<AuxBus>(*this);
@@ -187,6 +191,12 @@ void TfmMain::CreateControls()
     FLayout = std::make_unique<WindowLayout>(FControls, FExtraHeight, FDanteEnabled);
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
+    FDelays->Connect();
+    FLayout->showDelayLines = [this] {
+        if (FForms.fmLinkSel != nullptr)
+            for (int c = 26; c < 34; ++c)
+                FEditor->ShowDelayLine(c);
+    };
 
     // Every name used here is in the layout tables (the census checks them).
     Find<BmpButton>(QStringLiteral("rzbMenuLink"))->OnClick = [this](QObject*) {
@@ -209,6 +219,7 @@ void TfmMain::CreateControls()
     FEffectBus->Connect();
     FDantePage->Connect();
     ConnectMenuCommands();
+    FUnitDialogs->Connect();
 }
 
 void TfmMain::ConnectMenuCommands()

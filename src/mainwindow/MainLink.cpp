@@ -3,6 +3,7 @@
 #include "mainwindow/MainLink.h"
 
 #include "mainwindow/FMain.h"
+#include "mainwindow/UnitDialogs.h"
 #include "mainwindow/meters/LevelReplies.h"
 #include "mainwindow/meters/MainMeters.h"
 #include "dialogs/FInformation.h"
@@ -106,6 +107,9 @@ void MainLink::OnReply(const ByteVector& frame, std::uint32_t /*roundTripMs*/, i
             m_hub.FTransfer->OnUnlockResult(payload[1]);
             m_hub.FForms.fmLockPassWord->SetUnlockResult(payload[1]);
         }
+        break;
+    case MCS_CODEC_REG:
+        m_hub.UnitDialogRole().OnCodecReply(payload);
         break;
     default:
         // The acknowledgements of setters find no pending step.

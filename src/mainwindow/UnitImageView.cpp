@@ -8,6 +8,7 @@
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainPages.h"
 #include "mainwindow/TransferCurves.h"
+#include "mainwindow/UnitDialogs.h"
 #include "model/GridConvert.h"
 #include "model/Lunitcontrol.h"
 #include "model/PresetTransfer.h"
@@ -68,12 +69,16 @@ void UnitImageView::ShowUnitImage()
         for (int n = 34; n < 42; ++n)
             ShowDanteOutput(n);
         ShowDelayUnit();
-        // The test and echo-canceller dialogs take their part of the image
-        // once they are part of the program.
+        m_hub.UnitDialogRole().ShowDialogsImage();
         m_hub.LinkAuxDialogs().ShowUnitImage();
         if (auto* matrix = m_hub.Find<QWidget>(QStringLiteral("pbMatrix")))
             matrix->update();
         ShowWorkingStatus();
+        // Once every form exists, the outputs' time labels and dashes follow
+        // their speakers.
+        if (m_hub.FForms.fmLinkSel != nullptr)
+            for (int n = 26; n < 34; ++n)
+                m_hub.Editor().ShowDelayLine(n);
     }
     RefreshAllCurves();
     if (auto* xover = m_hub.Find<QWidget>(QStringLiteral("rzgFftDanteXover"))) {
@@ -362,8 +367,6 @@ void UnitImageView::ShowDelayUnit()
         button->SetDown(true);
         button->Click();
     }
-    // Until the delay page's unit buttons have their handler, the texts follow here.
-    m_hub.Editor().ShowDelayTexts();
 }
 
 void UnitImageView::ShowWorkingStatus()

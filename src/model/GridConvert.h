@@ -76,15 +76,33 @@ constexpr long double kFeetPerMetre = 3.2808L;             // shown feet
 constexpr int kDelayMaxSamples = 32640;                    // 680 ms
 enum DelayUnit { kDelayMs = 0, kDelayMetres = 1, kDelayFeet = 2 };
 
-// A typed delay in the unit's display unit to samples, cut toward zero.
+// A typed delay in the unit's display unit as a sample count, not yet cut.
 // Unit codes other than 1 and 2 count as milliseconds.
-inline int DelayToSamples(double value, int unit)
+inline long double DelaySampleValue(double value, int unit)
 {
     long double samples = static_cast<long double>(value) * kSamplesPerMs;
     if (unit == kDelayMetres)
         samples = samples * 1000.0L / kSpeedOfSound;
     else if (unit == kDelayFeet)
         samples = samples * 1000.0L / kSpeedOfSound * kMetresPerFoot;
+    return samples;
+}
+
+// A typed delay to samples, cut toward zero (held at the int range).
+inline int DelayToSamples(double value, int unit)
+{
+    return TruncToInt(DelaySampleValue(value, unit));
+}
+
+// The same held to min..max while still a floating-point value, so a huge
+// entry never passes through an out-of-range integer.
+inline int DelayToSamples(double value, int unit, int min, int max)
+{
+    const long double samples = DelaySampleValue(value, unit);
+    if (!(samples == samples) || samples <= min)
+        return min;
+    if (samples >= max)
+        return max;
     return TruncToInt(samples);
 }
 

@@ -27,6 +27,10 @@
 #include "dialogs/FLockSetup.h"
 #include "dialogs/FStoreName.h"
 #include "dialogs/FStorePreset.h"
+#include "mainwindow/EffectBus.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/UnitDialogs.h"
+#include "platform/widgets/Label.h"
 #include "support/WindowClose.h"
 
 #include <QAction>
@@ -298,6 +302,44 @@ std::vector<DialogRow> CloseAnyWay::Dialogs()
              return t.window->Dialogs().fmPeqRst;
          },
          nullptr, "btnCancel"},
+        {"ChannelName",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->UnitDialogRole().lbMatrixChNameInAClick(t.window->Find<Label>(QStringLiteral("lbMatrixChNameInC")));
+             return t.window->Dialogs().fmChannelName;
+         },
+         [](CloseAnyWay&, QDialog* d) { CloseAnyWay::Type(d, "edName", QStringLiteral("Kick")); }, "bnCancel"},
+        {"ChannelNameList",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Commands().ChNameListClick();
+             return t.window->Dialogs().fmChNameList;
+         },
+         [](CloseAnyWay&, QDialog* d) { CloseAnyWay::Type(d, "edMatrixChNameOutB", QStringLiteral("Sub")); },
+         "btnCancel"},
+        {"ChannelCopy",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Commands().CopyClick();
+             return t.window->Dialogs().fmCopy;
+         },
+         nullptr, "bnExit"},
+        {"TestSignal",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Commands().TestToneClick();
+             return t.window->Dialogs().fmTest;
+         },
+         nullptr, "bnExit"},
+        // The effect and echo-cancellation dialogs close by their close box only.
+        {"Effect",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Effect().rzbEffectSetEffClick(nullptr);
+             return t.window->Dialogs().fmRvb;
+         },
+         nullptr, "", [](QDialog* d) { d->close(); }},
+        {"EchoCancellation",
+         [](CloseAnyWay& t) -> QDialog* {
+             t.window->Commands().AecCtrlClick();
+             return t.window->Dialogs().fmAec;
+         },
+         nullptr, "", [](QDialog* d) { d->close(); }},
     };
 }
 

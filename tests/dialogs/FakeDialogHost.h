@@ -69,11 +69,40 @@ public:
     QString UnitIpDotted() const override { return QStringLiteral("169.254.67.10"); }
     void SetClientAddress(const QString&) override {}
     void SetUnitIp(const std::array<std::uint8_t, 4>&) override {}
+    // The channel-name, copy, effect, echo-cancellation and test dialogs' services.
+    QByteArray StoredChannelName(int channel) const override { return names.value(channel, QByteArray(8, '\0')); }
+    void RenameChannel(int channel, const QByteArray& name8) override
+    {
+        renames.push_back({channel, name8});
+        Call("RenameChannel(" + std::to_string(channel) + ")");
+    }
+    void CopyChannel(int source, int target) override
+    {
+        Call("CopyChannel(" + std::to_string(source) + "," + std::to_string(target) + ")");
+    }
+    void SetEffectVolume(int volume) override { Call("SetEffectVolume(" + std::to_string(volume) + ")"); }
+    void StoreEchoBlock(std::uint32_t w0, std::uint32_t w1) override
+    {
+        Call("StoreEchoBlock(" + std::to_string(w0) + "," + std::to_string(w1) + ")");
+    }
+    void StoreReverbBlock(std::uint32_t w0, std::uint32_t w1) override
+    {
+        Call("StoreReverbBlock(" + std::to_string(w0) + "," + std::to_string(w1) + ")");
+    }
+    void EffectDialogClosed() override { Call("EffectDialogClosed"); }
+    void SetAecParam(int index, int value) override
+    {
+        Call("SetAecParam(" + std::to_string(index) + "," + std::to_string(value) + ")");
+    }
+    bool IsUpdatingControls() const override { return updating; }
     LinkAndAuxDialogHost& LinkAndAuxDialogs() override { return linkAux; }
 
     FakeLinkAuxHost linkAux;
 
     bool linkUp = true;
+    bool updating = false;
+    QMap<int, QByteArray> names;
+    std::vector<std::pair<int, QByteArray>> renames;
     QMap<QString, QString> texts{{"SID_SAVE_PRESET", "Store Preset"}, {"SID_RECALL_PRESET", "Recall Preset"},
                                  {"SID_PST_NAME", "Name"},           {"SID_LOCK_TITLE", "Lock Setting"},
                                  {"SID_UNLOCK_TITLE", "UnLock Setting"}};

@@ -64,58 +64,6 @@ TEST(Forms, AllAreCreatedOnceHiddenInTheProgramsOrder)
     // Owned by the owner: gone with it, without a double delete.
 }
 
-TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
-{
-    FakeDialogHost host;
-    host.texts.clear();
-    QWidget owner;
-    const Forms f = CreateForms(host, &owner);
-    const std::pair<TStandInForm*, const char*> cases[] = {
-        {f.fmChannelName, "SID_CH_NAME"},         {f.fmTest, "SID_TEST_TITLE"},
-        {f.fmChNameList, "SID_CH_NAME_LIST"},
-        {f.fmCopy, "SID_COPY_TITLE"},             {f.fmPhantomPotent, "Phantom and  Potentiometer Control"},
-        {f.fmRvb, "SID_EFFECT_TITLE"},            {f.fmAec, "SID_AEC_TITLE"},
-    };
-    for (const auto& [form, title] : cases) {
-        const QString className = QString::fromLatin1(form->metaObject()->className());
-        SCOPED_TRACE(className.toStdString());
-        EXPECT_EQ(form->objectName(), QStringLiteral("fm") + className.mid(3));
-        form->show();
-        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(title));
-        form->hide();
-        if (QLatin1String(title).startsWith(QLatin1String("SID_"))) {
-            EXPECT_TRUE(language::English().Contains(QLatin1String(title)));
-            EXPECT_TRUE(language::Simplified().Contains(QLatin1String(title)));
-        }
-    }
-}
-
-TEST(StandInForms, KeepWhatTheMainWindowHandsThem)
-{
-    FakeDialogHost host;
-    QWidget owner;
-    const Forms f = CreateForms(host, &owner);
-
-    f.fmAec->ShowAecLevels(-3, 0, -60, 12);
-    EXPECT_EQ(f.fmAec->Shown("lbMic0Level"), QStringLiteral("  -3 dB"));
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelVcsOut"), 1); // -54 dB: one segment
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelInput"), 7);  // -9 dB
-    EXPECT_EQ(f.fmAec->Shown("pbAecLevelOutput"), 9);
-    f.fmAec->ShowReadData(0xBEEF);
-    EXPECT_EQ(f.fmAec->Shown("lbReadData"), QStringLiteral("beef"));
-
-    f.fmTest->ShowTestSignal(3, 17);
-    EXPECT_EQ(f.fmTest->Shown("rbSineWave"), true);
-    EXPECT_EQ(f.fmTest->Shown("rbAnalogIn"), false);
-    EXPECT_EQ(f.fmTest->Shown("cbSineFreq"), 17);
-
-    f.fmRvb->SetEchoParams(0x00020001, 0x00040003);
-    f.fmRvb->ShowFaders(55);
-    EXPECT_EQ(f.fmRvb->Shown("isEchoGain"), 4);
-    EXPECT_EQ(f.fmRvb->Shown("isEchoPreDelay"), 1);
-    EXPECT_EQ(f.fmRvb->Shown("isEffectVol"), 55);
-}
-
 TEST(SplashScreen, ShowsWhileLoadingAndClosesByItself)
 {
     {

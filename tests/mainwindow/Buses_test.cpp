@@ -365,8 +365,8 @@ TEST_F(BusesTest, SetUpButtonsFillTheirDialogsWithoutSending)
     EXPECT_FALSE(comp->Find<Led>(QStringLiteral("ilrCompLed"))->Active());
 
     Button(QStringLiteral("rzbEffectSetEff"))->Click();
-    EXPECT_EQ(window->Dialogs().fmRvb->Shown(QStringLiteral("isRvbTime")).toInt(), Unit().GetReverbParams().time);
-    EXPECT_EQ(window->Dialogs().fmRvb->Shown(QStringLiteral("isEffectVol")).toInt(), Unit().GetEffectVolume());
+    EXPECT_EQ(window->Dialogs().fmRvb->Find<TrackBar>(QStringLiteral("isRvbTime"))->Position(), Unit().GetReverbParams().time);
+    EXPECT_EQ(window->Dialogs().fmRvb->Find<TrackBar>(QStringLiteral("isEffectVol"))->Position(), Unit().GetEffectVolume());
     Button(QStringLiteral("rzbAecSetAux"))->Click();
     EXPECT_EQ(shows.back().dialog, QStringLiteral("fmAec"));
     EXPECT_TRUE(Sent().empty());

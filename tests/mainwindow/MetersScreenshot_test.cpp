@@ -43,6 +43,9 @@ TEST_F(MetersScreenshot, DISABLED_PagesWithMetersLit)
     out[26] = 0x01;
     out[28] = 4521 & 0xFF;
     out[29] = 4521 >> 8;
+    // Speakers spread over the Delay page's rows.
+    for (int output = 0; output < 8; ++output)
+        window->Find<TrackBar>(QStringLiteral("isDelayOut") + QChar(char16_t(u'A' + output)))->SetPosition(output * 4662);
     window->WMLinkFrame(fakeunit::Reply(1, 0x42, in));
     window->WMLinkFrame(fakeunit::Reply(1, 0x43, out));
 

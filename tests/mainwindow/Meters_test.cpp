@@ -115,12 +115,12 @@ TEST_F(MetersTest, InputLevelsReachEveryBarOfTheirInput)
     EXPECT_EQ(window->Dialogs().fmCamera->Find<Led>(QStringLiteral("iledInC"))->Active(), true);
     EXPECT_EQ(window->Dialogs().fmAutoMix->Find<LevelBar>(QStringLiteral("pbLevelIn01"))->Position(), 10);
     EXPECT_EQ(window->Dialogs().fmAutoMix->Find<LevelBar>(QStringLiteral("pbLevelIn02"))->Position(), -80) << "not an Aux source: -100";
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("lbMic0Level"), QStringLiteral("  -3 dB"));
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("lbSpkOutLevel"), QStringLiteral("  12 dB"));
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelInput"), 7);  // -9 dB
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelVcsIn"), 8);  // -6 dB
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelVcsOut"), 1); // -54 dB
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelOutput"), 9);
+    EXPECT_EQ(window->Dialogs().fmAec->Find<QLabel>(QStringLiteral("lbMic0Level"))->text(), QStringLiteral("  -3 dB"));
+    EXPECT_EQ(window->Dialogs().fmAec->Find<QLabel>(QStringLiteral("lbSpkOutLevel"))->text(), QStringLiteral("  12 dB"));
+    EXPECT_EQ(window->Dialogs().fmAec->Find<LProgressBar>(QStringLiteral("pbAecLevelInput"))->Position(), 7);  // -9 dB
+    EXPECT_EQ(window->Dialogs().fmAec->Find<LProgressBar>(QStringLiteral("pbAecLevelVcsIn"))->Position(), 8);  // -6 dB
+    EXPECT_EQ(window->Dialogs().fmAec->Find<LProgressBar>(QStringLiteral("pbAecLevelVcsOut"))->Position(), 1); // -54 dB
+    EXPECT_EQ(window->Dialogs().fmAec->Find<LProgressBar>(QStringLiteral("pbAecLevelOutput"))->Position(), 9);
 }
 
 TEST_F(MetersTest, OutputLevelsDanteLevelsAndTheDspLoad)
@@ -277,7 +277,7 @@ TEST_F(MetersTest, GateLevelsDecodeThreeByteValues)
 TEST_F(MetersTest, RegisterReadBack)
 {
     Deliver(0x5F, {0x7A, 0x05});
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("lbReadData"), QStringLiteral("057a"));
+    EXPECT_EQ(window->Dialogs().fmAec->lbReadData->text(), QStringLiteral("057a"));
 }
 
 TEST_F(MetersTest, ShortRepliesChangeNothing)
@@ -324,7 +324,7 @@ TEST_F(MetersTest, ShortRepliesChangeNothing)
     EXPECT_EQ(Meters().FreeMips(), 4521);
     EXPECT_EQ(Meters().DanteCheckPending(), pending);
     EXPECT_EQ(window->DanteEnabled(), dante);
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("lbReadData"), QStringLiteral("057a"));
+    EXPECT_EQ(window->Dialogs().fmAec->lbReadData->text(), QStringLiteral("057a"));
 }
 
 TEST_F(MetersTest, DanteCardIsCheckedOnTheFirstOutputReplyOfEveryConnection)
@@ -401,7 +401,7 @@ TEST_F(MetersTest, ResetDarkensEveryMeterAndLamp)
     EXPECT_EQ(Meters().FreeMips(), 8266);
     EXPECT_FALSE(window->Find<Led>(QStringLiteral("ilrCompLedAux"))->Active());
     EXPECT_EQ(window->Dialogs().fmComp->Find<Led>(QStringLiteral("ilrCompLed"))->Active(), false);
-    EXPECT_EQ(window->Dialogs().fmAec->Shown("pbAecLevelInput"), 0);
+    EXPECT_EQ(window->Dialogs().fmAec->Find<LProgressBar>(QStringLiteral("pbAecLevelInput"))->Position(), 0);
     EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbCMatrixEff"))->CaptionColor(), colors::clBlack);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <clocale>
 
 using namespace grids;
@@ -48,6 +50,12 @@ TEST(GridConvert, ExamplesOfTheConversions)
     EXPECT_EQ(DelayToSamples(10.0, kDelayFeet), 425);
     EXPECT_EQ(DelayToSamples(0.02, kDelayMs), 0);
     EXPECT_EQ(DelayToSamples(1e12, kDelayMs), INT_MAX);
+    // Held to a range while still a floating-point value.
+    EXPECT_EQ(DelayToSamples(1e300, kDelayMs, 0, kDelayMaxSamples), kDelayMaxSamples);
+    EXPECT_EQ(DelayToSamples(-1e300, kDelayFeet, 0, kDelayMaxSamples), 0);
+    EXPECT_EQ(DelayToSamples(std::nan(""), kDelayMs, 0, kDelayMaxSamples), 0);
+    EXPECT_EQ(DelayToSamples(10.0, kDelayMetres, 0, kDelayMaxSamples), 1397);
+    EXPECT_EQ(DelayToSamples(680.0, kDelayMs, 0, kDelayMaxSamples), kDelayMaxSamples);
 
     EXPECT_DOUBLE_EQ(VolumeCodeToDb(0), -60.0);
     EXPECT_DOUBLE_EQ(VolumeCodeToDb(80), -20.0);

@@ -353,6 +353,24 @@ int OutputRecord(int channel)
     return -1;
 }
 
+// Start and size of a channel's record (0-41) in the image; -1 outside.
+std::pair<int, int> ChannelRecord(int channel)
+{
+    if (channel >= 0 && channel < 16)
+        return {64 + 64 * channel, 64};
+    if (channel >= 16 && channel < 24)
+        return {1088 + 12 * (channel - 16), 12};
+    if (channel == 24)
+        return {1184, 112};
+    if (channel == 25)
+        return {1296, 62};
+    if (channel >= 26 && channel < 34)
+        return {OutputRecord(channel), 118};
+    if (channel >= 34 && channel < 42)
+        return {OutputRecord(channel), 86};
+    return {-1, 0};
+}
+
 int MatrixMaskOffset(int channel)
 {
     const int record = OutputRecord(channel);
@@ -642,6 +660,26 @@ void SimUnit::AnswerPresetsAndFiles()
                 m_state.image[std::size_t(at) + k] = Arg(request, 1 + k);
         return Ack();
     });
+    // Output delays (channel, samples u16) and the delay unit (one byte).
+    SetHandler(0x38, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int channel = Arg(request, 0);
+        const int record = OutputRecord(channel);
+        if (record >= 0 && request.GetPayload().size() >= 3) {
+            const int at = record + (channel < 34 ? 114 : 84);
+            m_state.image[std::size_t(at)] = Arg(request, 1);
+            m_state.image[std::size_t(at) + 1] = Arg(request, 2);
+        }
+        return Ack();
+    });
+    SetHandler(0x15, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        if (!request.GetPayload().empty()) {
+            m_state.image[3066] = Arg(request, 0);
+            m_state.image[3067] = 0;
+        }
+        return Ack();
+    });
     SetHandler(0x65, [this](const LCmd& request) {
         std::lock_guard lock(m_stateMutex);
         const int at = MixLevelOffset(Arg(request, 0), Arg(request, 1));
@@ -652,6 +690,31 @@ void SimUnit::AnswerPresetsAndFiles()
         return Ack();
     });
     SetHandler(0x0F, [](const LCmd&) { return std::vector<SimReply>{{0x0F, {}}}; });
+    // A channel's name (channel, 8 bytes) and the copy of one input's or one
+    // output's settings to another of its kind (source, target), in the image.
+    SetHandler(0x3D, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const auto& p = request.GetPayload();
+        const int at = ChannelRecord(Arg(request, 0)).first;
+        if (at >= 0 && p.size() >= 9)
+            std::copy(p.begin() + 1, p.begin() + 9, m_state.image.begin() + at);
+        return Ack();
+    });
+    SetHandler(0x2A, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int source = Arg(request, 0), target = Arg(request, 1);
+        const auto [from, size] = ChannelRecord(source);
+        const auto [to, targetSize] = ChannelRecord(target);
+        const bool sameKind = (source < 16 && target < 16) || (source >= 26 && source < 34 && target >= 26 && target < 34);
+        if (from >= 0 && to >= 0 && sameKind && source != target) {
+            // The settings after the name (and, for outputs, the matrix).
+            const int first = source < 16 ? 8 : 64;
+            const int end = size - 2; // the link word stays
+            std::copy(m_state.image.begin() + from + first, m_state.image.begin() + from + end,
+                      m_state.image.begin() + to + first);
+        }
+        return Ack();
+    });
 }
 
 ByteVector SimUnit::IdleInputLevels()
@@ -671,6 +734,15 @@ ByteVector SimUnit::IdleOutputLevels()
     for (std::size_t i = 0; i < 4; ++i)
         levels[28 + i] = static_cast<std::uint8_t>(freeMips >> (8 * i));
     return levels;
+}
+
+ByteVector SimUnit::ChannelRecordBytes(int channel) const
+{
+    std::lock_guard lock(m_stateMutex);
+    const auto [at, size] = ChannelRecord(channel);
+    if (at < 0)
+        return {};
+    return ByteVector(m_state.image.begin() + at, m_state.image.begin() + at + size);
 }
 
 std::uint32_t SimUnit::MatrixMask(int channel) const

@@ -82,6 +82,9 @@ public:
     // level of one source on it; 0 for channels that have none.
     std::uint32_t MatrixMask(int channel) const;
     std::uint16_t MixLevel(int channel, int source) const;
+    // A channel's whole record (0-41; its first 8 bytes are the name); empty
+    // for another channel.
+    ByteVector ChannelRecordBytes(int channel) const;
     void SetState(const State& state);
     // A recognisable image and device information (seeded), two stored slots
     // (U02, U07) and names; the image is also the factory image.

@@ -2,6 +2,7 @@
 
 #include "controls/LevelSegments.h"
 #include "controls/LProgressBar.h"
+#include "dialogs/FAec.h"
 #include "dialogs/FAutoMix.h"
 #include "dialogs/FCamera.h"
 #include "dialogs/FComp.h"
