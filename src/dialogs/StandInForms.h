@@ -12,35 +12,3 @@
 #include <array>
 #include <cstdint>
 
-// --- forms the main window only shows ---
-
-// The RS-232 code documents (Chinese, English); nothing opens them.
-class TfmRs232Code : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232Code(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
-class TfmRs232CodeEnglish : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232CodeEnglish(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
-// The RS-232 control code calculators (Chinese, English captions).
-class TfmRs232Cmd : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232Cmd(DialogTextHost& host, QWidget* parent = nullptr);
-};
-
-class TfmRs232CmdEnglish : public TStandInForm
-{
-    Q_OBJECT
-public:
-    explicit TfmRs232CmdEnglish(DialogTextHost& host, QWidget* parent = nullptr);
-};
-

@@ -64,30 +64,6 @@ TEST(Forms, AllAreCreatedOnceHiddenInTheProgramsOrder)
     // Owned by the owner: gone with it, without a double delete.
 }
 
-TEST(StandInForms, NameAndTitleInTheCurrentLanguage)
-{
-    FakeDialogHost host;
-    host.texts.clear();
-    QWidget owner;
-    const Forms f = CreateForms(host, &owner);
-    const std::pair<TStandInForm*, const char*> cases[] = {
-        {f.fmRs232Code, "SID_RS232_CODE"},        {f.fmRs232CodeEnglish, "SID_RS232_CODE"},
-        {f.fmRs232Cmd, "232通讯协议代码"},        {f.fmRs232CmdEnglish, "RS232 Remote Control Code"},
-    };
-    for (const auto& [form, title] : cases) {
-        const QString className = QString::fromLatin1(form->metaObject()->className());
-        SCOPED_TRACE(className.toStdString());
-        EXPECT_EQ(form->objectName(), QStringLiteral("fm") + className.mid(3));
-        form->show();
-        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(title));
-        form->hide();
-        if (QLatin1String(title).startsWith(QLatin1String("SID_"))) {
-            EXPECT_TRUE(language::English().Contains(QLatin1String(title)));
-            EXPECT_TRUE(language::Simplified().Contains(QLatin1String(title)));
-        }
-    }
-}
-
 TEST(SplashScreen, ShowsWhileLoadingAndClosesByItself)
 {
     {
