@@ -41,7 +41,6 @@
 #include "dialogs/FSubCtrl.h"
 #include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
-#include "dialogs/StandInForms.h"
 #include "dialogs/UnitDialogHosts.h"
 
 #include <functional>

@@ -144,16 +144,7 @@ void MainLinkAuxDialogs::ChangeCompParam(int channel, int kind, int value)
 
 void MainLinkAuxDialogs::MoveAuxGainFader(int position)
 {
-    auto* bar = m_w.Find<TrackBar>(QStringLiteral("isGainAux"));
-    if (bar == nullptr)
-        return;
-    const int before = bar->Position();
-    bar->SetPosition(position);
-    // stand-in until the Aux gain fader's own handler lands: it stores and sends.
-    if (bar->OnChange || bar->Position() == before)
-        return;
-    if (auto* box = m_w.Find<ValueBox>(QStringLiteral("cvdGainAux")))
-        box->SetText(QString::fromStdString(grids::GainText(bar->Position())));
-    if (!m_w.IsUpdatingControls())
-        m_w.UnitControl().SetGain(kAux, std::uint16_t(bar->Position() + 280));
+    // The fader's own handler shows the text, stores and sends.
+    if (auto* bar = m_w.Find<TrackBar>(QStringLiteral("isGainAux")))
+        bar->SetPosition(position);
 }

@@ -231,24 +231,8 @@ void PlotEditing::DragCut(LMyFFTDrawHpLp6dB& plot, float frequency)
 void PlotEditing::StartCutCurve()
 {
     // The cut-filter strips own the cut-filter timer and its redraw.
-    if (auto* timer = m_hub.findChild<QTimer*>(QStringLiteral("tmHpLpCurve"), Qt::FindDirectChildrenOnly)) {
-        timer->start();
-        return;
-    }
-    // stand-in until tmHpLpCurve lands: the curve from the image at once.
-    const TPendingCurveEdit& edit = m_hub.FPendingCurveEdit;
-    auto* control = m_hub.Curves().PlotControl(edit.Channel);
-    if (control == nullptr)
-        return;
-    QTimer::singleShot(1, &m_hub, [this, control, highPass = edit.Kind == 1] {
-        Guarded([&] {
-            if (highPass)
-                m_hub.Curves().RefreshLowCutCurve(control);
-            else
-                m_hub.Curves().RefreshHighCutCurve(control);
-            control->UpdateCurvePage();
-        });
-    });
+    if (m_hub.tmHpLpCurve != nullptr)
+        m_hub.tmHpLpCurve->start();
 }
 
 void PlotEditing::fftDrawInAMouseUp(QObject* sender)

@@ -6,7 +6,6 @@
 #include "dialogs/FAutoMix.h"
 #include "dialogs/FCamera.h"
 #include "dialogs/FComp.h"
-#include "dialogs/StandInForms.h"
 #include "mainwindow/meters/LevelReplies.h"
 #include "mainwindow/meters/MetersHost.h"
 #include "model/Lunitcontrol.h"
