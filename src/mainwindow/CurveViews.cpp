@@ -469,14 +469,23 @@ void CurveViews::ConnectControls()
 {
     // The plots keep the axes the form gives them (-18..18 dB) whatever the
     // curves hold, as the magnitude/phase switch sets them.
-    QStringList plots{QStringLiteral("fftDrawGainIn"), QStringLiteral("fftDrawGainOut")};
+    QList<std::pair<QString, bool>> plots{{QStringLiteral("fftDrawGainIn"), false},
+                                          {QStringLiteral("fftDrawGainOut"), false}};
     for (int ch = 0; ch < 42; ++ch)
         if (!PlotName(ch).isEmpty())
-            plots << PlotName(ch);
-    for (const QString& name : plots)
+            plots.append({PlotName(ch), ch >= 34});
+    for (const auto& [name, dante] : plots)
         if (auto* plot = m_hub.Find<LMyFFTDrawHpLp6dB>(name)) {
             plot->SetYAutoScale(false);
             plot->SetXAutoScale(false);
+            // The axis places a frequency as the curves do (4096 points up to
+            // 48 kHz) and shows 20 Hz to 20 kHz, a little wider on the Dante plots.
+            plot->FFTNuimber = TFFTNumber::n4096;
+            plot->SampleRate = TSampleRate::n96000;
+            plot->SetXMin(dante ? 866 : 966);
+            plot->SetXMax(dante ? 4140 : 3840);
+            plot->SetYLabelPrecision(5);
+            plot->SetGridColor(name == QLatin1String("fftDrawGainOut") ? 0x4800 : 0x580000);
         }
     auto power = [this](const QString& name, std::function<void(QObject*)> handler) {
         if (auto* b = m_hub.Find<PowerButton>(name))

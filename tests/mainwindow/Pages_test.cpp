@@ -4,6 +4,7 @@
 
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/MyPEQAllpassBandPassStop.h"
+#include "controls/curve/BandResponse.h"
 #include "controls/curve/Plot.h"
 #include "mainwindow/ChannelEditor.h"
 #include "mainwindow/CurveViews.h"
@@ -442,4 +443,20 @@ TEST(FillTexts, FrequencyAndGainTexts)
         {0, "+0.0dB"}, {120, "+12.0dB"}, {-200, "-20.0dB"}, {-201, "-20.5dB"}, {-280, "-60.0dB"}};
     for (const auto& [position, text] : gains)
         EXPECT_EQ(filltext::GainText(position), QLatin1String(text)) << position;
+}
+
+// A band's handle and the grid line of its frequency share one column, on
+// the channel plots and on the wider Dante plots alike.
+TEST_F(PagesTest, CurvesAndTheFrequencyGridAgree)
+{
+    for (const char* name : {"fftDrawInA", "fftDrawAux", "fftDrawOutA", "fftDrawOutI", "fftDrawGainIn"}) {
+        SCOPED_TRACE(name);
+        auto* plot = window->Find<LMyFFTDrawHpLp6dB>(QLatin1String(name));
+        ASSERT_NE(plot, nullptr);
+        for (const double hz : {20.0, 125.0, 1000.0, 20000.0})
+            EXPECT_NEAR(plot->ScreenX(plot->FrequencyX(hz)), plot->ScreenX(curve::FrequencyToX(hz)), 0.5) << hz;
+        // 20 Hz to 20 kHz lie inside the plot.
+        EXPECT_GE(plot->ScreenX(curve::FrequencyToX(20.0)), 0.0);
+        EXPECT_LT(plot->ScreenX(curve::FrequencyToX(20000.0)), plot->GetPlotWidth());
+    }
 }
