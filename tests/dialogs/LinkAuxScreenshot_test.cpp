@@ -29,12 +29,7 @@ struct LanguageLinkAuxHost : FakeLinkAuxHost
 
 void Shoot(QWidget& w, const QString& name)
 {
-    w.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }, 3000));
-    testsupport::waitUntil([] { return false; }, 300); // let the window system paint
-    const QString path = QDir(testsupport::ScreenshotDir()).absoluteFilePath(name);
-    EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
-    w.hide();
+    EXPECT_TRUE(testsupport::Shoot(w, name)) << name.toStdString();
 }
 
 } // namespace

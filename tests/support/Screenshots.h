@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QWidget>
+
+#include "support/TestWait.h"
 
 namespace testsupport {
 
@@ -21,6 +24,20 @@ inline QString ScreenshotDir()
     }
     QDir().mkpath(dir);
     return QDir(dir).absolutePath();
+}
+
+// Shows the widget, lets the window system paint it, saves its picture under
+// name in ScreenshotDir() and hides it again; false when it never showed or
+// the picture could not be written.
+inline bool Shoot(QWidget& w, const QString& name)
+{
+    w.show();
+    if (!waitUntil([&] { return w.isVisible(); }, 3000))
+        return false;
+    waitUntil([] { return false; }, 300); // let the window system paint
+    const bool saved = w.grab().save(QDir(ScreenshotDir()).absoluteFilePath(name));
+    w.hide();
+    return saved;
 }
 
 } // namespace testsupport
