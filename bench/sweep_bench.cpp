@@ -6,14 +6,15 @@
 // sweep's duration divided by the measured round trip (goal: at most that
 // plus one), and the time from the last step to the last value at the unit
 // (goal: within one round trip plus 2 ms).
-// The steps go through the model's group-wide setters on the window's unit
-// control, which send through the window's send path: the same command the
-// fader and band handlers send.
+// The gain steps move the Gain page's fader, whose own handler stores and
+// sends; the band steps go through the model's group-wide setter, which sends
+// through the window's send path the command the drag handler sends.
 // Run inside a private network namespace: the main window sends discovery.
 #include "WindowOnUnit.h"
 
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
+#include "platform/widgets/TrackBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -141,7 +142,8 @@ void BM_GainFaderSweep(benchmark::State& state)
     sweep.steps = 1000;
     sweep.step = [](TfmMain& window, int i) {
         const auto code = std::uint16_t(i * 240 / 999);
-        window.UnitControl().SetGain(0, code);
+        if (auto* fader = window.Find<TrackBar>(QStringLiteral("isGainBackupInA")))
+            fader->SetPosition(int(code) - 280);
         return CM_MCS_GAIN(window.GetUnitId(), 0, code).Pack();
     };
     RunSweep(state, sweep);
