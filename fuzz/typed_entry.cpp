@@ -1,21 +1,44 @@
 // The typed-entry parsers of value boxes that read what the user typed
-// into a position: the matrix cross-point gain. Input: the typed text as it
-// comes from the box (any bytes). Accepted entries stay on the box's range,
-// and the leading number is never NaN.
+// into a position: the matrix cross-point gain, the gate and compressor
+// times, thresholds and ratios, and the output delays. Input: the first byte
+// picks the delay's unit, the rest is the typed text as it comes from a box
+// (any bytes). Accepted entries stay on their fader's range, and no leading
+// number is NaN.
 
 #include "FuzzSupport.h"
 
+#include "mainwindow/DelayEditor.h"
+#include "mainwindow/DynamicsEntry.h"
 #include "mainwindow/matrix/GainEntry.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view typed(reinterpret_cast<const char*>(data), size);
+    if (size == 0)
+        return 0;
+    const int unit = data[0] % 4; // 3: a stored unit beyond feet
+    const std::string_view typed(reinterpret_cast<const char*>(data + 1), size - 1);
+
     const matrix::GainEntry entry = matrix::NormaliseGainEntry(typed);
     if (entry.kind == matrix::GainEntry::Kind::Accepted)
         FUZZ_CHECK(entry.position >= -280 && entry.position <= 0);
     FUZZ_CHECK(!std::isnan(matrix::LeadingNumber(typed)));
+
+    const dynentry::Fader time{10, 1, 3000};
+    if (const auto p = dynentry::TimeEntry(typed, time))
+        FUZZ_CHECK(*p >= time.min && *p <= time.max);
+    const dynentry::Fader threshold{0, -180, 40};
+    if (const auto p = dynentry::ThresholdEntry(typed, threshold))
+        FUZZ_CHECK(*p >= threshold.min && *p <= threshold.max);
+    const dynentry::Fader ratio{0, 0, 15};
+    if (const auto p = dynentry::RatioEntry(typed, ratio))
+        FUZZ_CHECK(*p >= ratio.min && *p <= ratio.max + 1);
+
+    FUZZ_CHECK(!std::isnan(delayentry::LeadingNumber(typed)));
+    if (const auto samples = delayentry::TypedSamples(std::string(typed), unit, 0, 48000))
+        FUZZ_CHECK(*samples >= 0 && *samples <= 48000);
     return 0;
 }
