@@ -1,5 +1,6 @@
 #include "dialogs/DialogControls.h"
 
+#include "model/ValueText.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ConsoleLook.h"
 #include "platform/widgets/ControlRegistry.h"
@@ -76,6 +77,17 @@ void RegisterAll(ControlRegistry& registry, QWidget* root)
     for (QObject* child : root->findChildren<QObject*>())
         if (!child->objectName().isEmpty())
             registry.Add(child);
+}
+
+QString ThresholdText(int position)
+{
+    return QLatin1Char(' ') + QString::fromStdString(grids::FormatFixed(position * 0.5L, 1, true, 5)) +
+           QStringLiteral("dB");
+}
+
+QString MsText(int position)
+{
+    return QString::asprintf("%3dms", position + 1);
 }
 
 } // namespace dialogcontrols

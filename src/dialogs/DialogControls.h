@@ -28,6 +28,12 @@ QLabel* Caption(QWidget* parent, const QString& name, const QRect& geometry,
 // The console's dark face and light text, so the lamps, faders and captions
 // read as they do on the main window.
 void UseConsoleFace(QWidget* dialog);
+
+// The read-outs of the camera and Aux compressor dialogs: a threshold fader
+// position (0.5 dB steps) as " -12.5dB", an attack or release position as
+// milliseconds ("%3dms" of position + 1).
+QString ThresholdText(int position);
+QString MsText(int position);
 // Every named descendant of root into registry.
 void RegisterAll(ControlRegistry& registry, QWidget* root);
 

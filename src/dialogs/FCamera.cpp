@@ -17,18 +17,10 @@ QChar Letter(int index)
 {
     return QChar(char16_t(u'A' + index));
 }
-
-QString ThresholdText(int position)
-{
-    return QLatin1Char(' ') + QString::fromStdString(grids::FormatFixed(position * 0.5L, 1, true, 5)) +
-           QStringLiteral("dB");
-}
-
-QString MsText(int position)
-{
-    return QString::asprintf("%3dms", position + 1);
-}
 } // namespace
+
+using dialogcontrols::MsText;
+using dialogcontrols::ThresholdText;
 
 TfmCamera::TfmCamera(AuxBusDialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)

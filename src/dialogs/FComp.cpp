@@ -14,18 +14,10 @@
 namespace {
 constexpr int kAux = 24;
 constexpr TColor kMarkerColour = 8421631; // light red
-
-QString ThresholdText(int position)
-{
-    return QLatin1Char(' ') + QString::fromStdString(grids::FormatFixed(position * 0.5L, 1, true, 5)) +
-           QStringLiteral("dB");
-}
-
-QString MsText(int position)
-{
-    return QString::asprintf("%3dms", position + 1);
-}
 } // namespace
+
+using dialogcontrols::MsText;
+using dialogcontrols::ThresholdText;
 
 TfmComp::Curve TfmComp::TransferCurve(int thresholdPosition, int ratioIndex)
 {
