@@ -155,7 +155,10 @@ int LinkProc<Base>::TakeAnswer(const ByteVector& reply, bool& endsWait)
     const int code = this->PendingCommandLocked();
     if (code == kNoAnsweredCommand)
         return kNoAnsweredCommand;
-    if (!this->PendingAnsweredByLocked(reply)) {
+    // A second reply taken in the same read (merged, doubled, or a late one
+    // next to its resend's) must not end the wait of the frame just queued
+    // behind the first: that frame would be overwritten before it went out.
+    if (!this->PendingWrittenLocked() || !this->PendingAnsweredByLocked(reply)) {
         endsWait = false;
         return kNoAnsweredCommand;
     }

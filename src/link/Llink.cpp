@@ -87,6 +87,7 @@ bool LLink::SendLocked(const std::uint8_t* bytes, int length)
         return false;
     std::memcpy(m_transmit.data(), bytes, std::size_t(length));
     m_transmitLength = length;
+    m_unwritten = true;
     Sent(bytes, length);
     m_send.Set();
     return true;
@@ -133,8 +134,10 @@ void LLink::WriteUnderLock(bool onlyPending)
     std::lock_guard lock(m_lock);
     if (onlyPending && m_transmit[0] == 0)
         return;
-    if (m_transmitLength > 0)
+    if (m_transmitLength > 0) {
         WriteTransmit(m_transmit.data(), m_transmitLength);
+        m_unwritten = false;
+    }
 }
 
 std::uint8_t LLink::DropPending()

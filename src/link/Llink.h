@@ -103,6 +103,9 @@ protected:
     // m_lock held: whether a received frame may answer the frame in the
     // transmit buffer (see IsAnswerTo).
     bool PendingAnsweredByLocked(const ByteVector& reply) const;
+    // m_lock held: the frame in the transmit buffer has gone out at least
+    // once. Until then no reply can be its answer, however it looks.
+    bool PendingWrittenLocked() const { return !m_unwritten; }
     void HandReceived();
 
     SyncHandover& Handover() { return m_handover; }
@@ -128,6 +131,7 @@ private:
 
     std::vector<std::uint8_t> m_transmit;
     int m_transmitLength = 0;
+    bool m_unwritten = false;
     std::array<std::uint8_t, kReceiveSize> m_receive{};
     int m_receiveCount = 0;
     std::atomic<int> m_timeoutMs{kDefaultTimeoutMs};

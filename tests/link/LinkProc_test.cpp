@@ -254,6 +254,28 @@ TEST(ReplyDelivery, ADoubledAnswerDoesNotLetTheNextFrameOut)
     EXPECT_EQ(f.transport->written[2], name(2).Pack());
 }
 
+// Acknowledgements carry no request code: a second one in the same read
+// (merged, doubled, or a late one next to its resend's) must not end the wait
+// of the frame queued behind the first before that frame has gone out.
+TEST(ReplyDelivery, TwoAcknowledgementsInOneReadLoseNoQueuedFrame)
+{
+    NetFixture f;
+    ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), false));
+    ASSERT_TRUE(f.link.SendFrame(Gain(1, 2), false));
+    ASSERT_TRUE(f.link.SendFrame(Gain(2, 3), false));
+    ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == 1; }));
+    ByteVector twice = Ack();
+    const ByteVector ack = Ack();
+    twice.insert(twice.end(), ack.begin(), ack.end());
+    f.link.Receive(twice.data(), int(twice.size()));
+    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 2 && f.transport->written.size() == 2; }));
+    EXPECT_EQ(f.owner.frames[1].answered, kNoAnsweredCommand) << "the second went before its frame";
+    EXPECT_EQ(f.transport->written[1], Gain(1, 2).Pack());
+    f.link.Receive(ack.data(), int(ack.size()));
+    ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == 3; }));
+    EXPECT_EQ(f.transport->written[2], Gain(2, 3).Pack());
+}
+
 TEST(ReplyDelivery, AFrameSentByTheHandlerLeavesOnlyAfterItReturns)
 {
     NetFixture f;
@@ -324,6 +346,7 @@ TEST(KeepAlive, PollsOneIntervalAfterTheLastFrameWhenIdle)
     link.SetTimeout(100);
     const auto sentUs = SteadyClock::Instance().NowUs();
     ASSERT_TRUE(link.SendFrame(Gain(0, 1), false));
+    ASSERT_TRUE(waitUntil([&] { return transport->written.size() == 1; }));
     link.Receive(Ack().data(), int(Ack().size()));
     ASSERT_TRUE(waitUntil([&] { return transport->written.size() == 2; }));
     EXPECT_GE(SteadyClock::Instance().NowUs() - sentUs, 40000);
@@ -338,6 +361,7 @@ TEST(KeepAlive, PollsOneIntervalAfterTheLastFrameWhenIdle)
     link.OnKeepAliveTimer();
     EXPECT_EQ(link.QueuedFrames().size(), 1u);
     link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_TRUE(waitUntil([&] { return transport->written.size() == 3; }));
     link.Receive(Ack().data(), int(Ack().size()));
     ASSERT_TRUE(waitUntil([&] { return !link.IsBusy(); }));
     link.SuspendKeepAlive(true);
