@@ -45,6 +45,29 @@ void BM_ShowUnitImage(benchmark::State& state)
 }
 BENCHMARK(BM_ShowUnitImage)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
+// As above, but each show follows a load of another image (two sample images
+// by turns, written untimed), so every curve whose band changed is computed
+// again: what the window pays for the first show after a real load.
+void BM_ShowChangedUnitImage(benchmark::State& state)
+{
+    auto window = ShownWindow();
+    const auto first = testsupport::SimUnit::SampleState(4).image;
+    const auto second = testsupport::SimUnit::SampleState(5).image;
+    bool toggle = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto& image = toggle ? first : second;
+        toggle = !toggle;
+        for (int i = 0; i < int(image.size()); ++i)
+            window->UnitControl().Image().Set8(i, image[std::size_t(i)]);
+        state.ResumeTiming();
+        window->ShowUnitImage();
+        window->repaint();
+    }
+    state.SetLabel("first show after a load of other values");
+}
+BENCHMARK(BM_ShowChangedUnitImage)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
 void BM_PageSwitch(benchmark::State& state)
 {
     auto window = ShownWindow();

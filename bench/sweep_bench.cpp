@@ -7,17 +7,25 @@
 // plus one), and the time from the last step to the last value at the unit
 // (goal: within one round trip plus 2 ms).
 // The gain steps move the Gain page's fader, whose own handler stores and
-// sends; the band steps go through the model's group-wide setter, which sends
-// through the window's send path the command the drag handler sends.
+// sends; the band drag presses the mouse on the band's handle on input 1's
+// plot, moves it in steps and lets go, through the plot's own mouse handlers
+// with their curve redraw and paint.
 // Run inside a private network namespace: the main window sends discovery.
 #include "WindowOnUnit.h"
 
+#include "controls/LMyFFTDrawHpLp6dB.h"
+#include "mainwindow/CurveViews.h"
+#include "mainwindow/MainPages.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
+#include "platform/widgets/BmpButton.h"
 #include "platform/widgets/TrackBar.h"
 
+#include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -31,6 +39,10 @@ struct Sweep {
     int steps = 0;
     // Sends step i of the sweep; returns the frame that step's command packs to.
     std::function<ByteVector(TfmMain&, int)> step;
+    // Before the round trip and the steps of each run, and after them; false
+    // from begin skips the run.
+    std::function<bool(TfmMain&)> begin = [](TfmMain&) { return true; };
+    std::function<void(TfmMain&)> end = [](TfmMain&) {};
 };
 
 void RunSweep(benchmark::State& state, const Sweep& sweep)
@@ -57,6 +69,10 @@ void RunSweep(benchmark::State& state, const Sweep& sweep)
         std::vector<double> framesSent, allowedFrames, lastValueMs, roundTripMs, durationMs;
         bool lastValueRight = true;
         for (auto _ : state) {
+            if (!sweep.begin(window)) {
+                state.SkipWithError("the sweep could not start");
+                return;
+            }
             // The round trip of this link now: one step's command handed to
             // the window until the unit has written its reply, a few times.
             std::vector<double> trips;
@@ -100,6 +116,7 @@ void RunSweep(benchmark::State& state, const Sweep& sweep)
             });
             stepper.start(1);
             loop.exec();
+            sweep.end(window);
             const std::uint8_t code = lastFrame[5];
             auto lastAtUnit = [&]() -> std::optional<SimUnit::Request> {
                 const auto requests = sim.Requests();
@@ -150,16 +167,48 @@ void BM_GainFaderSweep(benchmark::State& state)
 }
 BENCHMARK(BM_GainFaderSweep)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Input 1's third band dragged across frequency and gain.
+// Input 1's first band held by its handle and dragged across frequency and
+// gain: one mouse move a step, each to a new pixel. (A press where handles
+// overlap holds the lowest band, so the first is the one sure to be held.)
 void BM_BandDragSweep(benchmark::State& state)
 {
+    constexpr int kBand = 0;
     Sweep sweep;
     sweep.steps = 500;
-    sweep.step = [](TfmMain& window, int i) {
-        const LPeqBand band{std::uint16_t(60 + i * 120 / 499), std::uint16_t(50 + i * 200 / 499), 25, 0};
-        window.UnitControl().SetPeqBand(0, 2, band, false);
-        return CM_MCS_PEQ(window.GetUnitId(), 0, 2, band, false).Pack();
+    auto plotOf = [](TfmMain& window) { return window.Curves().PlotControl(0); };
+    auto last = std::make_shared<QPoint>();
+    sweep.begin = [plotOf, last](TfmMain& window) {
+        if (!window.isVisible()) {
+            window.show();
+            auto* page = window.Find<BmpButton>(MainPages::ButtonName(0));
+            if (page == nullptr)
+                return false;
+            page->Click();
+            page->SetDown(true);
+            Idle(20);
+        }
+        LMyFFTDrawHpLp6dB* plot = plotOf(window);
+        if (plot == nullptr)
+            return false;
+        // The plot lays itself out, placing its handles, before it answers.
+        const QPoint origin(plot->GetPlotLeft(), plot->GetPlotTop());
+        const QPoint handle = plot->GetBlockPos(kBand) + origin;
+        QTest::mousePress(plot, Qt::LeftButton, {}, handle);
+        *last = handle;
+        return window.DragBlock() == kBand;
     };
+    sweep.step = [plotOf, last](TfmMain& window, int i) {
+        LMyFFTDrawHpLp6dB* plot = plotOf(window);
+        const int w = plot->GetPlotWidth(), h = plot->GetPlotHeight();
+        // Left to right a pixel or more a step, top to bottom.
+        const int span = std::max(w - 40, 500);
+        const QPoint at(plot->GetPlotLeft() + 20 + i * span / 500, plot->GetPlotTop() + 10 + i * (h - 20) / 499);
+        QTest::mouseMove(plot, at);
+        *last = at;
+        LUnitControl& unit = window.UnitControl();
+        return CM_MCS_PEQ(window.GetUnitId(), 0, kBand, unit.GetPeqBand(0, kBand), unit.GetPeqBypass(0, kBand)).Pack();
+    };
+    sweep.end = [plotOf, last](TfmMain& window) { QTest::mouseRelease(plotOf(window), Qt::LeftButton, {}, *last); };
     RunSweep(state, sweep);
 }
 BENCHMARK(BM_BandDragSweep)->Iterations(3)->Unit(benchmark::kMillisecond);

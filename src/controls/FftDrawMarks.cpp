@@ -28,10 +28,17 @@ void setFontPoints(QFont& font, int points)
 // points run beside the page (x left of 0 or right of `width`, with a margin)
 // the spline is replaced by one straight line: with X growing along the curve
 // such a stretch never reaches into the page, so the filled pixels stay the same.
-void addCardinalSpline(QPainterPath& path, const std::vector<QPointF>& pts, double width)
+void addCardinalSpline(QPainterPath& path, const std::vector<QPointF>& all, double width)
 {
-    if (pts.empty())
+    if (all.empty())
         return;
+    // Points on whole pixels, several to a pixel where the curve is flat: a
+    // repeated point only adds a loop smaller than a pixel to the spline.
+    std::vector<QPointF> pts;
+    pts.reserve(all.size());
+    for (const QPointF& p : all)
+        if (pts.empty() || p != pts.back())
+            pts.push_back(p);
     path.moveTo(pts[0]);
     const std::size_t n = pts.size();
     const double k = kSplineTension / 3.0;

@@ -438,6 +438,9 @@ void CurveViews::SwitchView(QObject* sender, bool phase)
     auto* other = m_hub.Find<RadioButton>((phase ? QStringLiteral("rbShowGain") : QStringLiteral("rbShowPhase")) + suffix);
     if (control == nullptr || editor == nullptr || box == nullptr || other == nullptr)
         return;
+    // The curves, the axis and the overlays change several times below; the
+    // plot draws once, at its next paint, with all of them in place.
+    PlotBatch batch({control});
     radio->SetFontColor(colors::clYellow);
     other->SetFontColor(colors::clSilver);
     RefreshPeqCurve(control);

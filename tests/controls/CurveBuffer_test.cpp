@@ -81,3 +81,81 @@ TEST(CurveBuffer, PlotKeepsStorageOnlyForSlotsThatHoldACurve)
     EXPECT_TRUE(owned().empty());
     EXPECT_EQ(graph.curves[slot::Sum].y, std::vector<double>(kCurvePoints, 0.0));
 }
+
+TEST(CurveBuffer, VersionChangesWithEveryWriteAndTravelsWithAMove)
+{
+    CurveBuffer a;
+    const auto start = a.Version();
+    (void)std::as_const(a).data();
+    (void)a.Points();
+    EXPECT_EQ(a.Version(), start) << "reading";
+    a[3] = 1.0;
+    const auto written = a.Version();
+    EXPECT_NE(written, start);
+    a.Overwrite()[0] = 2.0;
+    EXPECT_NE(a.Version(), written);
+    const auto beforeFill = a.Version();
+    a.fill(0.0);
+    EXPECT_NE(a.Version(), beforeFill);
+    const auto beforeZero = a.Version();
+    a.SetZero();
+    EXPECT_NE(a.Version(), beforeZero);
+
+    // A copy is a new curve; a move hands the points on with their version.
+    a[1] = 4.0;
+    const auto moved = a.Version();
+    CurveBuffer b = a;
+    EXPECT_NE(b.Version(), moved);
+    CurveBuffer c = std::move(a);
+    EXPECT_EQ(c.Version(), moved);
+    EXPECT_NE(a.Version(), moved);
+    CurveBuffer d;
+    d = std::move(c);
+    EXPECT_EQ(d.Version(), moved);
+    EXPECT_EQ(std::as_const(d)[1], 4.0);
+    const auto assigned = b.Version();
+    b = d;
+    EXPECT_NE(b.Version(), assigned);
+}
+
+TEST(CurveBuffer, ABandComputesItsCurveAgainOnlyWhenItsParametersOrItsPointsChanged)
+{
+    LResponseBand band;
+    band.SetBandParams(6.0, 1000.0, 1.4, plottype::Peak);
+    // Reading through a const buffer leaves the version alone.
+    const auto pointsOf = [](const LResponseBand& b) { return std::vector<double>(b.Curve.begin(), b.Curve.end()); };
+    const std::vector<double> peak = pointsOf(band);
+    const auto version = band.Curve.Version();
+    band.SetBandParams(6.0, 1000.0, 1.4, plottype::Peak);
+    EXPECT_EQ(band.Curve.Version(), version) << "same parameters: kept";
+
+    // Points written from outside are computed again even for the same parameters.
+    band.Curve[2000] = 99.0;
+    band.SetBandParams(6.0, 1000.0, 1.4, plottype::Peak);
+    EXPECT_EQ(pointsOf(band), peak);
+
+    // Every parameter and the view count.
+    LResponseBand fresh;
+    const auto expectFresh = [&](const char* what) {
+        fresh.PhaseView = band.PhaseView;
+        fresh.SetSectionParams(band.Gain, band.Frequency, band.Q, band.Type, band.SectionA, band.SectionB);
+        EXPECT_EQ(pointsOf(band),
+                  pointsOf(fresh))
+            << what;
+    };
+    band.SetBandParams(-6.0, 1000.0, 1.4, plottype::Peak);
+    expectFresh("gain");
+    band.SetBandParams(-6.0, 1100.0, 1.4, plottype::Peak);
+    expectFresh("frequency");
+    band.SetBandParams(-6.0, 1100.0, 2.0, plottype::Peak);
+    expectFresh("q");
+    band.SetBandParams(-6.0, 1100.0, 2.0, plottype::LowShelf);
+    expectFresh("type");
+    band.SetSectionParams(0.0, 1100.0, 0.05, plottype::LowPassSectionB, 1.3f, 0.6f);
+    expectFresh("section A and B");
+    band.SetSectionParams(0.0, 1100.0, 0.05, plottype::LowPassSectionB, 1.3f, 0.5f);
+    expectFresh("section B");
+    band.PhaseView = true;
+    band.SetSectionParams(0.0, 1100.0, 0.05, plottype::LowPassSectionB, 1.3f, 0.5f);
+    expectFresh("phase view");
+}

@@ -304,6 +304,46 @@ TEST(CutFilter, HighAndLowPassShareTheWorkingSlotsButKeepTheirOwnSums)
             ASSERT_EQ(v, 0.0) << s;
 }
 
+TEST(CutFilter, FiltersTakingTurnsGiveWhatAFreshPlotGivesInEitherView)
+{
+    // High- and low-pass of one channel take turns on the working slots, as
+    // the window refreshes them; each turn keeps the sections it can.
+    struct Turn {
+        bool highPass;
+        int slope;
+        double frequency;
+        bool phase;
+    };
+    const Turn turns[] = {
+        {true, 8, 80.0, false},     {false, 10, 12000.0, false}, {true, 8, 80.0, false},
+        {false, 10, 12000.0, false}, {true, 8, 90.0, false},      {false, 17, 12000.0, false},
+        {true, 8, 90.0, true},      {false, 17, 12000.0, true},  {true, 8, 90.0, true},
+        {true, 0, 90.0, true},      {true, 8, 90.0, true},       {false, 17, 12000.0, false},
+    };
+    Plot plot(nullptr);
+    for (std::size_t t = 0; t < std::size(turns); ++t) {
+        const Turn& turn = turns[t];
+        if (turn.phase != plot.IsPhaseView())
+            plot.SetPhaseMode(turn.phase);
+        ASSERT_TRUE(SynthesizeCutCurve(plot, turn.highPass, turn.slope, turn.frequency, slot::HighPass));
+        Plot fresh(nullptr);
+        fresh.SetPhaseMode(turn.phase);
+        ASSERT_TRUE(SynthesizeCutCurve(fresh, turn.highPass, turn.slope, turn.frequency, slot::HighPass));
+        const int filter = turn.highPass ? slot::HighPass : slot::LowPass;
+        EXPECT_EQ(CurveOf(plot, filter), CurveOf(fresh, filter)) << "turn " << t;
+        EXPECT_EQ(plot.Band(filter)->Type, fresh.Band(filter)->Type) << "turn " << t;
+        for (int k = 0; k < 5; ++k) {
+            const LResponseBand& work = *plot.Band(slot::FirstWork + k);
+            const LResponseBand& expected = *fresh.Band(slot::FirstWork + k);
+            EXPECT_EQ(work.Type, expected.Type) << "turn " << t << " section " << k;
+            EXPECT_EQ(work.Frequency, expected.Frequency) << "turn " << t << " section " << k;
+            EXPECT_EQ(work.PhaseView, turn.phase) << "turn " << t << " section " << k;
+            EXPECT_EQ(CurveOf(plot, slot::FirstWork + k), CurveOf(fresh, slot::FirstWork + k))
+                << "turn " << t << " section " << k;
+        }
+    }
+}
+
 TEST(CutFilter, OutOfRangeSlopesAreClampedAndSlotsThatDoNotFitAreRefused)
 {
     Plot plot(nullptr);

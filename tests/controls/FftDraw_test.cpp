@@ -2,10 +2,13 @@
 #include "controls/LMyFFTDrawPhase.h"
 #include "controls/PlotText.h"
 #include "controls/PlotFormSettings.h"
+#include "controls/curve/BandResponse.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -483,6 +486,107 @@ TEST(FftDrawReadout, FillClosesByReadoutType)
     plot.DrawParam(-1, 2.0, 2000, 1000.0f, 1.0, 0xFFFF);
     const double w = plot.GetPlotWidth(), h = plot.GetPlotHeight();
     EXPECT_EQ(tail(1), (P{{double(int(w * (4095 - 966) / (3840 - 966))), double(int(h / 2))}}));
+}
+
+namespace {
+
+// The fill's spline as drawn through every point of the curve, repeated
+// pixels included, closed along 0 dB: what the fill looked like before
+// repeated points were left out.
+QPainterPath splineThroughEveryPoint(LMyFFTDrawBase& plot, const std::vector<double>& values)
+{
+    const double w = plot.GetPlotWidth(), h = plot.GetPlotHeight();
+    std::vector<QPointF> pts;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        pts.emplace_back(int(w * (double(i) - 966) / (3840 - 966)), int(h - h * (values[i] + 18) / 36));
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.moveTo(pts[0]);
+    const std::size_t n = pts.size();
+    const double k = 0.5 / 3.0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const QPointF& p0 = pts[i == 0 ? 0 : i - 1];
+        const QPointF& p1 = pts[i];
+        const QPointF& p2 = pts[i + 1];
+        const QPointF& p3 = pts[i + 2 < n ? i + 2 : n - 1];
+        path.cubicTo(p1 + (p2 - p0) * k, p2 - (p3 - p1) * k, p2);
+    }
+    path.lineTo(plot.ScreenX(10), plot.ScreenY(0));
+    path.lineTo(plot.ScreenX(20000), plot.ScreenY(0));
+    return path;
+}
+
+// The pixels a fill path covers as the plot paints it: outline with
+// antialiasing, the inside without.
+QImage paintedFill(const QPainterPath& path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(Qt::white, 1.0);
+    pen.setCosmetic(true);
+    p.strokePath(path, pen);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(path, Qt::white);
+    return image;
+}
+
+// Pixels of `a` with no painted pixel of `b` in their 3 x 3 neighbourhood.
+int pixelsFartherThanOne(const QImage& a, const QImage& b)
+{
+    const auto painted = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(0, 0, 0);
+    };
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!painted(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = painted(b, x + dx, y + dy);
+            far += near ? 0 : 1;
+        }
+    return far;
+}
+
+} // namespace
+
+TEST(FftDrawReadout, FillLeavingOutRepeatedPixelsStaysWithinAPixelOfEveryPointsSpline)
+{
+    struct Case {
+        const char* name;
+        int type;
+        double gain, frequency, q;
+        bool phase;
+    };
+    const Case cases[] = {
+        {"narrow peak", curve::plottype::Peak, 15.0, 1000.0, 20.0, false},
+        {"wide cut", curve::plottype::Peak, -12.0, 200.0, 0.4, false},
+        {"low shelf", curve::plottype::LowShelf, 9.0, 80.0, 0.7, false},
+        {"high-pass", curve::plottype::HighPass2, 0.0, 2000.0, 8.0, false},
+        {"band-stop", curve::plottype::BandStop, 0.0, 5000.0, 10.0, false},
+        {"all-pass phase", curve::plottype::AllPass2, 0.0, 300.0, 4.0, true},
+        {"peak phase", curve::plottype::Peak, 12.0, 3000.0, 2.0, true},
+        {"flat", curve::plottype::Flat, 0.0, 1000.0, 1.0, false},
+    };
+    for (const bool narrow : {false, true}) {
+        LMyFFTDrawHpLp6dB plot;
+        applyFormSettings(plot, false, narrow ? 400 : 1070);
+        const QSize size(plot.GetPlotWidth(), plot.GetPlotHeight());
+        for (const Case& c : cases) {
+            curve::LResponseBand band;
+            band.PhaseView = c.phase;
+            band.SetBandParams(c.gain, c.frequency, c.q, c.type);
+            const std::vector<double> values(band.Curve.begin(), band.Curve.end());
+            const QImage drawn = paintedFill(plot.FillPath(values.data(), 4096), size);
+            const QImage exact = paintedFill(splineThroughEveryPoint(plot, values), size);
+            EXPECT_EQ(pixelsFartherThanOne(drawn, exact), 0) << c.name << " width " << size.width();
+            EXPECT_EQ(pixelsFartherThanOne(exact, drawn), 0) << c.name << " width " << size.width();
+        }
+    }
 }
 
 TEST(FftDrawReadout, FillTakesAtMostTheCurveItHolds)

@@ -169,6 +169,10 @@ void CorrectPhase(const LResponseBand& band, double* curve)
 
 } // namespace
 
+namespace {
+void ComputeBandResponse(LResponseBand& band);
+} // namespace
+
 double GridFrequency(int i)
 {
     return std::pow(10.0, i * std::log10(48000.0) / kCurvePoints);
@@ -408,6 +412,19 @@ bool CalcBandCoefficients(const LResponseBand& band, FilterCoefficients& out)
 
 void CalcBandResponse(LResponseBand& band)
 {
+    CurveKey key{band.Type,     band.Frequency, band.Gain,      band.Q,
+                 band.SectionA, band.SectionB,  band.PhaseView, band.Curve.Version()};
+    if (band.ComputedFrom == key)
+        return;
+    ComputeBandResponse(band);
+    key.Version = band.Curve.Version();
+    band.ComputedFrom = key;
+}
+
+namespace {
+
+void ComputeBandResponse(LResponseBand& band)
+{
     FilterCoefficients c;
     // A flat band needs no evaluation; an unknown code is drawn flat rather
     // than with whatever another band computed last.
@@ -428,5 +445,7 @@ void CalcBandResponse(LResponseBand& band)
     // Bands at 0 dB come out exactly flat; most slots stay so.
     band.Curve.ShareIfZero();
 }
+
+} // namespace
 
 } // namespace curve

@@ -6,6 +6,8 @@
 #include "controls/curve/CurveBuffer.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace curve {
 
@@ -45,6 +47,18 @@ constexpr std::array<int, kEqTypeCount> EqTypeToPlotTypeTable = {1, 2, 3, 5, 4, 
 // bypassed band is drawn flat.
 int EqTypeToPlotType(int eqType, bool bypassed = false);
 
+// The parameters a band's curve was computed from, with the curve's version
+// right after: while both still hold, computing it again would give the same points.
+struct CurveKey
+{
+    int Type = 0;
+    double Frequency = 0.0, Gain = 0.0, Q = 0.0;
+    float SectionA = 0.0f, SectionB = 0.0f;
+    bool PhaseView = false;
+    std::uint64_t Version = 0;
+    bool operator==(const CurveKey&) const = default;
+};
+
 // One band slot of the curve calculator.
 struct LResponseBand
 {
@@ -57,6 +71,8 @@ struct LResponseBand
     double Q = 0.4;            // the Q value itself, not its grid index
     // dB in the magnitude view; units of 10 degrees in the phase view.
     CurveBuffer Curve;
+    // Set by CalcBandResponse; a load shows most bands as they were.
+    std::optional<CurveKey> ComputedFrom;
 
     void SetBandParams(double gain, double frequencyHz, double q, int type);
     void SetSectionParams(double gain, double frequencyHz, double q, int type, float sectionA, float sectionB);

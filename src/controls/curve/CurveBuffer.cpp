@@ -1,6 +1,7 @@
 #include "controls/curve/CurveBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 
@@ -12,16 +13,48 @@ const CurveArray& ZeroCurve()
     return zeros;
 }
 
+std::uint64_t CurveBuffer::NextVersion()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void CurveBuffer::Touch()
+{
+    FVersion = NextVersion();
+}
+
 CurveBuffer::CurveBuffer(const CurveBuffer& other)
     : FShared(other.FShared)
     , FOwn(other.FOwn ? std::make_unique<CurveArray>(*other.FOwn) : nullptr)
 {
 }
 
+// A move hands the points on with their version; what is left behind is new.
+CurveBuffer::CurveBuffer(CurveBuffer&& other) noexcept
+    : FShared(other.FShared)
+    , FOwn(std::move(other.FOwn))
+    , FVersion(other.FVersion)
+{
+    other.Touch();
+}
+
+CurveBuffer& CurveBuffer::operator=(CurveBuffer&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    FShared = other.FShared;
+    FOwn = std::move(other.FOwn);
+    FVersion = other.FVersion;
+    other.Touch();
+    return *this;
+}
+
 CurveBuffer& CurveBuffer::operator=(const CurveBuffer& other)
 {
     if (this == &other)
         return *this;
+    Touch();
     if (!other.FOwn) {
         FShared = other.FShared;
         FOwn.reset();
@@ -35,6 +68,7 @@ CurveBuffer& CurveBuffer::operator=(const CurveBuffer& other)
 
 CurveArray& CurveBuffer::Own()
 {
+    Touch();
     if (!FOwn)
         FOwn = std::make_unique<CurveArray>(*FShared);
     return *FOwn;
@@ -42,6 +76,7 @@ CurveArray& CurveBuffer::Own()
 
 double* CurveBuffer::Overwrite()
 {
+    Touch();
     if (!FOwn)
         FOwn = std::make_unique_for_overwrite<CurveArray>();
     return FOwn->data();
@@ -49,6 +84,7 @@ double* CurveBuffer::Overwrite()
 
 void CurveBuffer::SetZero()
 {
+    Touch();
     if (FOwn)
         FOwn->fill(0.0);
     else

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace curve {
@@ -32,8 +33,8 @@ public:
     }
     CurveBuffer(const CurveBuffer& other);
     CurveBuffer& operator=(const CurveBuffer& other);
-    CurveBuffer(CurveBuffer&&) noexcept = default;
-    CurveBuffer& operator=(CurveBuffer&&) noexcept = default;
+    CurveBuffer(CurveBuffer&& other) noexcept;
+    CurveBuffer& operator=(CurveBuffer&& other) noexcept;
     ~CurveBuffer() = default;
 
     // Reading never allocates; writing gives the buffer its own copy first.
@@ -61,14 +62,22 @@ public:
     // costs no memory. The points read the same either way.
     void ShareIfZero();
     bool HasOwnStorage() const { return FOwn != nullptr; }
+    // Changes whenever the points may have been written (any writing access
+    // or assignment), so that a caller can keep what it derived from them.
+    std::uint64_t Version() const { return FVersion; }
 
     friend bool operator==(const CurveBuffer& a, const CurveBuffer& b) { return a.Points() == b.Points(); }
 
 private:
     CurveArray& Own();
 
+    void Touch();
+
     const CurveArray* FShared = &ZeroCurve();
     std::unique_ptr<CurveArray> FOwn;
+    std::uint64_t FVersion = NextVersion();
+
+    static std::uint64_t NextVersion();
 };
 
 } // namespace curve

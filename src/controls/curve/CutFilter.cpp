@@ -1,12 +1,14 @@
 #include "controls/curve/CutFilter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace curve {
 
 namespace {
 
 constexpr int kWorkSlots = 5;
+static_assert(kWorkSlots == Plot::kMaxWorkSlots);
 constexpr double kSectionQ = 0.05;
 constexpr int kHighPassShape = 3;
 constexpr int kLowPassShape = 2;
@@ -64,6 +66,7 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
     if (slot < 0 || slot + 3 + kWorkSlots > kPlotBandCount)
         return false;
     const int filterSlot = highPass ? slot : slot + 1;
+    plot.TakeWorkSlots(slot + 3, kWorkSlots, filterSlot);
     LResponseBand& filter = *plot.Band(filterSlot);
     std::array<LResponseBand*, kWorkSlots> work{};
     for (int k = 0; k < kWorkSlots; ++k)
@@ -73,11 +76,12 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
     const int secondOrder = highPass ? plottype::HighPassSection2 : plottype::LowPassSection2;
     const int secondOrderB = highPass ? plottype::HighPassSectionB : plottype::LowPassSectionB;
 
-    for (LResponseBand* section : work)
-        section->SetSectionParams(0.0, 1000.0, kSectionQ, plottype::Flat, 0.0f, 0.0f);
-
+    // The sections the design uses; the others are flat. A section is set
+    // once, so one that keeps its parameters keeps its curve as well.
+    std::array<std::optional<Section>, kWorkSlots> plan{};
+    auto setWork = [&](int k, int type, float a, float b) { plan[static_cast<std::size_t>(k)] = Section{type, a, b}; };
     Section last;
-    auto setWork = [&](int k, int type, float a, float b) {
+    auto applyWork = [&](int k, int type, float a, float b) {
         LResponseBand& band = *work[static_cast<std::size_t>(k)];
         // Linkwitz-Riley designs repeat each section: the twin's curve is the same.
         const LResponseBand* twin = nullptr;
@@ -96,9 +100,20 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
         last = {type, a, b};
     };
 
+    auto applyPlan = [&] {
+        for (int k = 0; k < kWorkSlots; ++k) {
+            if (const auto& section = plan[static_cast<std::size_t>(k)])
+                applyWork(k, section->type, section->a, section->b);
+            else
+                work[static_cast<std::size_t>(k)]->SetSectionParams(0.0, 1000.0, kSectionQ, plottype::Flat, 0.0f,
+                                                                      0.0f);
+        }
+    };
+
     const int design = SlopeToDesign(slope);
     const int shape = highPass ? kHighPassShape : kLowPassShape;
     if (design == Bypass || design == FirstButterworth) {
+        applyPlan();
         if (design == Bypass)
             filter.SetSectionParams(0.0, frequencyHz, kSectionQ, plottype::Flat, 0.0f, 0.0f);
         else
@@ -152,16 +167,27 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
         }
     }
 
+    applyPlan();
+
     // The filter's own slot keeps the last section's parameters; its curve is
     // the sum of the sections, so its own response is never evaluated.
     filter.StoreSectionParams(0.0, frequencyHz, kSectionQ, last.type, last.a, last.b);
-    double* sum = filter.Curve.Overwrite();
-    const CurveArray& first = work[0]->Curve.Points();
-    std::copy(first.begin(), first.end(), sum);
-    for (int k = 1; k < kWorkSlots; ++k) {
-        const double* curve = work[static_cast<std::size_t>(k)]->Curve.Points().data();
-        for (int i = 0; i < kCurvePoints; ++i)
-            sum[i] += curve[i];
+    // Sections that all kept their curves keep the sum as well.
+    Plot::SectionSumKey summed{};
+    for (int k = 0; k < kWorkSlots; ++k)
+        summed[static_cast<std::size_t>(k)] = work[static_cast<std::size_t>(k)]->Curve.Version();
+    summed[kWorkSlots] = filter.Curve.Version();
+    if (plot.CutSumFrom(filterSlot) != summed) {
+        double* sum = filter.Curve.Overwrite();
+        const CurveArray& first = work[0]->Curve.Points();
+        std::copy(first.begin(), first.end(), sum);
+        for (int k = 1; k < kWorkSlots; ++k) {
+            const double* curve = work[static_cast<std::size_t>(k)]->Curve.Points().data();
+            for (int i = 0; i < kCurvePoints; ++i)
+                sum[i] += curve[i];
+        }
+        summed[kWorkSlots] = filter.Curve.Version();
+        plot.CutSumFrom(filterSlot) = summed;
     }
     plot.DrawBandMarker(filterSlot, 0.0f, shape);
     return true;

@@ -103,6 +103,22 @@ bool Plot::DrawSumCurve(int colourIndex)
     // Point by point into a local, in the same order of additions: the loop
     // runs on vector registers, with no reload of the sum between curves.
     // Reading the summed slots never gives them storage of their own.
+    // A sum whose slots are all as they were is not added up again.
+    SumKey key;
+    for (int k = 0; k < slot::SummedCount; ++k)
+        key.summed[static_cast<std::size_t>(k)] = FBands[static_cast<std::size_t>(k)].Curve.Version();
+    key.phase = FPhaseView;
+    key.sum = FBands[slot::Sum].Curve.Version();
+    if (FSumFrom != key)
+        ComputeSum(key);
+    if (!FGraph)
+        return false;
+    const int colour = std::clamp(colourIndex, 0, kPlotBandCount - 1);
+    return FGraph->FFTDraw(FBands[slot::Sum].Curve.Points().data(), kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
+}
+
+void Plot::ComputeSum(SumKey key)
+{
     std::array<const double*, slot::SummedCount> curves{};
     for (int k = 0; k < slot::SummedCount; ++k)
         curves[static_cast<std::size_t>(k)] = FBands[static_cast<std::size_t>(k)].Curve.Points().data();
@@ -118,10 +134,8 @@ bool Plot::DrawSumCurve(int colourIndex)
             sum[i] = FoldPhaseSum(sum[i]);
     }
     FBands[slot::Sum].Curve.ShareIfZero();
-    if (!FGraph)
-        return false;
-    const int colour = std::clamp(colourIndex, 0, kPlotBandCount - 1);
-    return FGraph->FFTDraw(FBands[slot::Sum].Curve.Points().data(), kCurvePoints, slot::Sum, SumColours[static_cast<std::size_t>(colour)], 0);
+    key.sum = FBands[slot::Sum].Curve.Version();
+    FSumFrom = key;
 }
 
 bool Plot::DrawBandCurve(int slot, TColor colour)
@@ -152,6 +166,28 @@ void Plot::ShowBandParameters(int type, int slot, float gain, float q, bool show
     FGraph->DrawParam(type, gain, x, static_cast<float>(band->Frequency), q, colors::clYellow);
     FGraph->DrawCurveFill(type, band->Curve.data(), kCurvePoints);
     FGraph->SetCurveDisplay(true);
+}
+
+void Plot::TakeWorkSlots(int first, int count, int owner)
+{
+    count = std::clamp(count, 0, kMaxWorkSlots);
+    if (first < 0 || first + count > kPlotBandCount)
+        return;
+    if (owner == FWorkOwner && first == FWorkFirst && count == FWorkCount)
+        return;
+    if (FWorkOwner >= 0 && first == FWorkFirst && count == FWorkCount) {
+        auto& previous = FPutAside[FWorkOwner];
+        auto& next = FPutAside[owner];
+        for (int k = 0; k < count; ++k) {
+            LResponseBand& work = FBands[static_cast<std::size_t>(first + k)];
+            std::swap(work, previous[static_cast<std::size_t>(k)]);
+            std::swap(work, next[static_cast<std::size_t>(k)]);
+            work.PhaseView = FPhaseView;
+        }
+    }
+    FWorkOwner = owner;
+    FWorkFirst = first;
+    FWorkCount = count;
 }
 
 void Plot::SetPhaseMode(bool phase)

@@ -10,6 +10,9 @@
 #include "platform/TColor.h"
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
 
 namespace curve {
 
@@ -60,6 +63,18 @@ public:
     // plot type. A negative slot counts as slot 0.
     void ShowBandParameters(int type, int slot, float gain, float q, bool show);
 
+    // Hands the `count` (at most kMaxWorkSlots) working slots from `first`
+    // on to the filter `owner`: the sections the previous owner left there are
+    // put aside and those `owner` left when it last gave them up come back,
+    // so that filters taking turns keep their sections' curves. Parameters
+    // and curves of the slots are then set by the caller as usual.
+    static constexpr int kMaxWorkSlots = 5;
+    void TakeWorkSlots(int first, int count, int owner);
+    // The working slots' curve versions and the filter slot's own right after
+    // its curve was last summed from them; kept for the cut filters.
+    using SectionSumKey = std::array<std::uint64_t, kMaxWorkSlots + 1>;
+    std::optional<SectionSumKey>& CutSumFrom(int filterSlot) { return FCutSumFrom[filterSlot]; }
+
     // Curves are not recomputed: the caller sets every slot again.
     void SetPhaseMode(bool phase);
     bool IsPhaseView() const { return FPhaseView; }
@@ -69,6 +84,20 @@ private:
     bool FPhaseView = false;
     ResponseGraph* FGraph = nullptr;
     std::array<LResponseBand, kPlotBandCount> FBands;
+    // The summed slots' versions and the view the sum was last computed
+    // from, with the sum's own version right after.
+    struct SumKey
+    {
+        std::array<std::uint64_t, slot::SummedCount> summed{};
+        bool phase = false;
+        std::uint64_t sum = 0;
+        bool operator==(const SumKey&) const = default;
+    };
+    std::optional<SumKey> FSumFrom;
+    int FWorkOwner = -1, FWorkFirst = -1, FWorkCount = 0;
+    std::map<int, std::array<LResponseBand, kMaxWorkSlots>> FPutAside;
+    std::map<int, std::optional<SectionSumKey>> FCutSumFrom;
+    void ComputeSum(SumKey key);
 };
 
 } // namespace curve
