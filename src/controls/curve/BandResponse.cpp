@@ -91,6 +91,13 @@ void PowerRatios(const FilterCoefficients& c, double* __restrict out)
 // 10 log10(|N|^2 / |D|^2). The loops stay free of calls and branches so that
 // the compiler can run them on vector registers; the rare curve that reaches
 // an exact zero or an overflow takes the library's log10 instead.
+// Built twice where the compiler can: for processors with AVX2 (four points
+// a register instead of two), picked at load time, and for any other. Every
+// point takes the same operations in the same order either way (no fused
+// multiply-add), so both give the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void MagnitudeCurve(const FilterCoefficients& c, double* __restrict out)
 {
     PowerRatios(c, out);
