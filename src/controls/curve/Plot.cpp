@@ -100,9 +100,6 @@ void Plot::DrawBandMarker(int slot, float y, int shape)
 
 bool Plot::DrawSumCurve(int colourIndex)
 {
-    // Point by point into a local, in the same order of additions: the loop
-    // runs on vector registers, with no reload of the sum between curves.
-    // Reading the summed slots never gives them storage of their own.
     // A sum whose slots are all as they were is not added up again.
     SumKey key;
     for (int k = 0; k < slot::SummedCount; ++k)
@@ -119,6 +116,9 @@ bool Plot::DrawSumCurve(int colourIndex)
 
 void Plot::ComputeSum(SumKey key)
 {
+    // Point by point into a local, in the same order of additions: the loop
+    // runs on vector registers, with no reload of the sum between curves.
+    // Reading the summed slots never gives them storage of their own.
     std::array<const double*, slot::SummedCount> curves{};
     for (int k = 0; k < slot::SummedCount; ++k)
         curves[static_cast<std::size_t>(k)] = FBands[static_cast<std::size_t>(k)].Curve.Points().data();
