@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -258,6 +259,34 @@ TEST(BandResponse, GridRunsFromOneHertzTowardsFortyEightKilohertz)
     EXPECT_NEAR(GridFrequency(kCurvePoints - 1), 48000.0 / std::pow(48000.0, 1.0 / 4096), 1e-6);
     EXPECT_NEAR(FrequencyToX(1000.0), 2624.945, 0.001);
     EXPECT_NEAR(FrequencyToX(GridFrequency(1750)), 1750.0, 1e-9);
+}
+
+TEST(BandResponse, FastAtanAgreesWithTheLibraryEverywhere)
+{
+    // Two units in the last place of the library's result: far below what
+    // moves a phase curve by a pixel (a unit of 10 degrees is several pixels).
+    const auto expectClose = [](double x) {
+        const double exact = std::atan(x);
+        ASSERT_NEAR(FastAtan(x), exact, 4.5e-16 * std::abs(exact)) << x;
+    };
+    const double samples[] = {0.66, std::nextafter(0.66, 1.0), std::nextafter(0.66, 0.0), 2.41421356237309504880,
+                              std::nextafter(2.41421356237309504880, 3.0), 1.0, 1e-300, 4.9e-324, 1.7976931348623157e308,
+                              1e-8, 1e8};
+    for (double x : samples) {
+        expectClose(x);
+        expectClose(-x);
+    }
+    for (double x = 1e-30; x < 1e30; x *= 1.0011) {
+        expectClose(x);
+        expectClose(-x);
+    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(FastAtan(0.0)), std::bit_cast<std::uint64_t>(0.0));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(FastAtan(-0.0)), std::bit_cast<std::uint64_t>(-0.0));
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FastAtan(kInfinity), std::atan(kInfinity));
+    EXPECT_EQ(FastAtan(-kInfinity), std::atan(-kInfinity));
+    EXPECT_TRUE(std::isnan(FastAtan(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(FastAtan(-std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(BandResponse, FastLogAgreesWithTheLibraryAcrossItsDomain)

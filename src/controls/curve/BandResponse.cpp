@@ -61,8 +61,9 @@ double Finite(double v)
 // Calls body(i, N, D) with N and D of the transfer function at every grid
 // point. The coefficients and tables go in as plain locals: the vectoriser
 // gives up on the same sums written with the members of the shared tables.
+// Always inlined, so that each build of its caller has its loop in it.
 template <typename Body>
-inline void ForEachPoint(const FilterCoefficients& c, Body body)
+[[gnu::always_inline]] inline void ForEachPoint(const FilterCoefficients& c, Body body)
 {
     const GridTables& g = Grid();
     const double b0 = c.b0, b1 = c.b1, b2 = c.b2, a0 = c.a0, a1 = c.a1, a2 = c.a2;
@@ -113,13 +114,17 @@ void MagnitudeCurve(const FilterCoefficients& c, double* __restrict out)
     }
 }
 
-// Phase of N/D folded into -9..+9 units by the arctangent of q/p.
+// Phase of N/D folded into -9..+9 units by the arctangent of q/p. Built for
+// AVX2 as well, as the magnitude is.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void PhaseCurve(const FilterCoefficients& c, double* __restrict out)
 {
     ForEachPoint(c, [out](int i, double nRe, double nIm, double dRe, double dIm) {
         const double p = nRe * dRe + nIm * dIm;
         const double q = nIm * dRe - nRe * dIm;
-        out[i] = kPhaseUnitsPerRadian * std::atan(q / p);
+        out[i] = kPhaseUnitsPerRadian * FastAtan(q / p);
     });
 }
 
