@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +343,32 @@ TEST(CutFilter, FiltersTakingTurnsGiveWhatAFreshPlotGivesInEitherView)
                 << "turn " << t << " section " << k;
         }
     }
+}
+
+TEST(CutFilter, ARefreshWithNothingChangedKeepsEveryCurve)
+{
+    // Butterworth, Bessel and Linkwitz-Riley (twin sections) in both views.
+    for (const bool phase : {false, true})
+        for (const int slope : {8, 9, 10, 20}) {
+            Plot plot(nullptr);
+            plot.SetPhaseMode(phase);
+            plot.Band(0)->SetBandParams(6.0, 1000.0, 1.4, plottype::Peak);
+            const auto refresh = [&] {
+                SynthesizeCutCurve(plot, true, slope, 60.0, slot::HighPass);
+                SynthesizeCutCurve(plot, false, slope, 15000.0, slot::HighPass);
+                plot.DrawSumCurve(0);
+            };
+            refresh();
+            std::vector<std::uint64_t> versions;
+            for (int s = 0; s < kPlotBandCount; ++s)
+                versions.push_back(plot.Band(s)->Curve.Version());
+            const std::vector<double> sum = CurveOf(plot, slot::Sum);
+            refresh();
+            for (int s = 0; s < kPlotBandCount; ++s)
+                EXPECT_EQ(plot.Band(s)->Curve.Version(), versions[std::size_t(s)])
+                    << "slot " << s << " slope " << slope << " phase " << phase;
+            EXPECT_EQ(CurveOf(plot, slot::Sum), sum);
+        }
 }
 
 TEST(CutFilter, OutOfRangeSlopesAreClampedAndSlotsThatDoNotFitAreRefused)

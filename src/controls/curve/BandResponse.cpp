@@ -422,15 +422,30 @@ bool CalcBandCoefficients(const LResponseBand& band, FilterCoefficients& out)
     return true;
 }
 
+namespace {
+CurveKey KeyOf(const LResponseBand& band)
+{
+    return {band.Type,     band.Frequency, band.Gain,      band.Q,
+            band.SectionA, band.SectionB,  band.PhaseView, band.Curve.Version()};
+}
+} // namespace
+
+bool CurveIsCurrent(const LResponseBand& band)
+{
+    return band.ComputedFrom == KeyOf(band);
+}
+
+void MarkCurveCurrent(LResponseBand& band)
+{
+    band.ComputedFrom = KeyOf(band);
+}
+
 void CalcBandResponse(LResponseBand& band)
 {
-    CurveKey key{band.Type,     band.Frequency, band.Gain,      band.Q,
-                 band.SectionA, band.SectionB,  band.PhaseView, band.Curve.Version()};
-    if (band.ComputedFrom == key)
+    if (CurveIsCurrent(band))
         return;
     ComputeBandResponse(band);
-    key.Version = band.Curve.Version();
-    band.ComputedFrom = key;
+    MarkCurveCurrent(band);
 }
 
 namespace {

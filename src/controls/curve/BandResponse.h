@@ -95,6 +95,12 @@ bool CalcBandCoefficients(const LResponseBand& band, FilterCoefficients& out);
 // Recomputes band.Curve from its parameters. A code outside the table gives
 // a flat curve.
 void CalcBandResponse(LResponseBand& band);
+// Whether band.Curve is what CalcBandResponse would give for its parameters
+// as they stand, as far as the band knows.
+bool CurveIsCurrent(const LResponseBand& band);
+// For a caller that gave band.Curve the points of another band with the same
+// parameters: CalcBandResponse then keeps them.
+void MarkCurveCurrent(LResponseBand& band);
 
 // What stands in a curve where the response has no finite value (an exact
 // zero of the numerator or denominator), so sums and pixel mapping stay finite.

@@ -91,11 +91,15 @@ bool SynthesizeCutCurve(Plot& plot, bool highPass, int slope, double frequencyHz
                 done.PhaseView == band.PhaseView)
                 twin = &done;
         }
-        if (twin != nullptr) {
-            band.StoreSectionParams(0.0, frequencyHz, kSectionQ, type, a, b);
-            band.Curve = twin->Curve;
-        } else {
-            band.SetSectionParams(0.0, frequencyHz, kSectionQ, type, a, b);
+        band.StoreSectionParams(0.0, frequencyHz, kSectionQ, type, a, b);
+        // A section that kept its parameters keeps its curve, twin or not.
+        if (!CurveIsCurrent(band)) {
+            if (twin != nullptr) {
+                band.Curve = twin->Curve;
+                MarkCurveCurrent(band);
+            } else {
+                CalcBandResponse(band);
+            }
         }
         last = {type, a, b};
     };
