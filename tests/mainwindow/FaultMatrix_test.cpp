@@ -48,20 +48,18 @@ struct Case
     bool lateReplies = false; // the links' clock runs ahead: every reply comes after its time-out
     std::string identity = testsupport::SimUnit::kIdentity;
     bool locked = false;
-    // Still answered unsoundly: edits lost or a step stuck when an earlier
-    // acknowledgement arrives again or late (kept out of the passing matrix).
-    bool open = false;
-    bool byteStream = false; // a fault of the byte stream: USB carries one whole frame per report
+    bool split = false; // a frame cut inside: a USB report always carries its bytes whole
+    bool usbTakesId = false; // over USB the editor takes the unit ID its replies carry
 };
-
-bool IsOpen(const Case& c, simlink::Transport)
-{
-    return c.open;
-}
 
 bool Applies(const Case& c, simlink::Transport t)
 {
-    return !(c.byteStream && t == simlink::Transport::Usb);
+    return !(c.split && t == simlink::Transport::Usb);
+}
+
+End Expected(const Case& c, simlink::Transport t)
+{
+    return c.usbTakesId && t == simlink::Transport::Usb ? End::Online : c.end;
 }
 
 std::vector<Case> Matrix()
@@ -106,22 +104,20 @@ std::vector<Case> Matrix()
     for (const auto& [name, faults] : streams) {
         for (const Step step : {Step::Chain, Step::Store, Step::PresetFile}) {
             Case c{name, step, Cut::None, 0, 0, faults, End::Online};
-            c.open = faults.twice || faults.duplicate;
-            c.byteStream = !c.open;
+            c.split = faults.splitParts > 1;
             cases.push_back(c);
         }
     }
     {
         Case late{"replies delayed past the time-out", Step::Chain, Cut::None, 0, 0, {.delayMs = 30}, End::Online};
         late.lateReplies = true;
-        late.open = true;
         cases.push_back(late);
         late.step = Step::Store;
         cases.push_back(late);
     }
     {
         Case other{"a reply from another unit ID", Step::Chain, Cut::None, 0, 0, {.otherId = 7}, End::Offline};
-        other.open = true; // the next connection does not load
+        other.usbTakesId = true;
         cases.push_back(other);
     }
     {
@@ -131,7 +127,6 @@ std::vector<Case> Matrix()
         Case wrong{"a wrong identity", Step::Chain};
         wrong.identity = "ZOLKTOLVEN88 V012 DSP";
         wrong.end = End::Offline;
-        wrong.open = true; // the next connection does not always load
         cases.push_back(wrong);
     }
     return cases;
@@ -303,7 +298,8 @@ protected:
             hid->Unplug("sim-hid");
             hid->Plug("sim-hid", sim->Hid());
         }
-        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled() || !fmNetwork->isVisible(); }, 3000));
+        // The scan can be started again once the dialog has taken the end of the last attempt.
+        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
         Connect();
         ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 10000)) << "the next connection";
         ExpectImageIsTheUnits(sim->GetState());
@@ -333,29 +329,34 @@ protected:
         else if (c.cut == Cut::Drop)
             sim->DropAt(c.code, c.occurrence);
 
+        const std::size_t requestsBefore = sim->Requests().size();
         const auto done = StartStep(c.step);
+        // Offline only counts once the step has reached the unit: before
+        // that, the editor has not yet met the fault.
+        const auto reached = [&] { return sim->Requests().size() > requestsBefore; };
+        const End end = Expected(c, transport);
         // The links' clock moves only once the unit has gone quiet, so that
         // no reply still on its way times out, or all the time when every
         // reply is to come late.
         const bool ended = waitUntil([&] {
-            if (c.end == End::Online && done())
+            if (end == End::Online && done())
                 return true;
             const bool cut = CutHappened(c);
-            if (c.end == End::Offline && cut && !Online() && !window->HasAnyLink() && window->isEnabled())
+            if (end == End::Offline && cut && reached() && !Online() && !window->HasAnyLink() && window->isEnabled())
                 return true;
             if (c.lateReplies)
                 TimeOutOnce(linkClock);
-            else if (c.cut != Cut::None ? cut : c.end == End::Offline)
+            else if (c.cut != Cut::None ? cut : end == End::Offline)
                 linkClock.AdvanceToNextDeadline();
             return false;
-        }, 15000);
+        }, 30000); // a .prs load with split replies over the pty takes seconds
         EXPECT_TRUE(ended) << "the step neither ended nor went offline";
         ExpectResponsive();
         if (c.cut != Cut::None) {
             EXPECT_TRUE(CutHappened(c)) << "the fault never came";
         }
 
-        if (c.end == End::Online) {
+        if (end == End::Online) {
             EXPECT_TRUE(Online());
             if (c.step == Step::Chain)
                 ExpectImageIsTheUnits(sim->GetState());
@@ -415,24 +416,7 @@ TEST_P(FaultMatrixTest, EveryFaultAtEveryPoint)
     PrepareFiles(transport);
     ASSERT_FALSE(HasFatalFailure());
     for (const Case& c : Matrix()) {
-        if (IsOpen(c, transport) || !Applies(c, transport))
-            continue;
-        Run(c, transport);
-        window.reset();
-        if (HasFatalFailure())
-            return;
-    }
-}
-
-// The cases the editor still answers unsoundly, to run by hand
-// (--gtest_also_run_disabled_tests) while they are mended.
-TEST_P(FaultMatrixTest, DISABLED_OpenFaults)
-{
-    const Transport transport = GetParam();
-    PrepareFiles(transport);
-    ASSERT_FALSE(HasFatalFailure());
-    for (const Case& c : Matrix()) {
-        if (!IsOpen(c, transport) || !Applies(c, transport))
+        if (!Applies(c, transport))
             continue;
         Run(c, transport);
         window.reset();

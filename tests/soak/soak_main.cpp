@@ -1,7 +1,7 @@
 // Keeps the editor online against the simulated unit over loopback TCP for a
 // given time, with the meters polling, a stream of edits and a fault every
 // few seconds (dropped connection, silence, split replies, duplicate
-// replies), then reports:
+// replies, two replies in one read, garbage between frames), then reports:
 //   - after each reconnect, whether the editor's image equals the unit's;
 //   - edits that never reached the unit while the link was up;
 //   - reconnects, and resident memory after the warm-up and at the end.
@@ -90,7 +90,7 @@ public:
             // A few seconds of edits, then a fault.
             EditsFor(3000);
             CheckEditsArrived();
-            Inject(fault++ % 4);
+            Inject(fault++ % 6);
         }
         const long endKb = ResidentKb();
         m_window.reset();
@@ -201,7 +201,14 @@ private:
             m_sim.SetFaults({});
             break;
         case 3:
-            faults.duplicate = true;
+        case 4:
+        case 5:
+            if (kind == 3)
+                faults.duplicate = true;
+            else if (kind == 4)
+                faults.twice = true; // two replies in one read
+            else
+                faults.garbage = {0x55, 0x10, 0x03, 0x7E, 0x10};
             m_sim.SetFaults(faults);
             EditsFor(2000);
             CheckEditsArrived();

@@ -1054,16 +1054,22 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     const std::uint8_t sender = faults.otherId >= 0 ? std::uint8_t(faults.otherId) : id;
     std::vector<ByteVector> pieces;
     ByteVector all;
+    // A USB report carries one frame from its first byte: there every piece
+    // (garbage, an empty frame, a reply) is a report of its own.
+    const auto append = [&](const ByteVector& piece) {
+        all.insert(all.end(), piece.begin(), piece.end());
+        if (via == Via::Hid && all.size() % kReportSize != 0)
+            all.resize(all.size() + kReportSize - all.size() % kReportSize, 0);
+    };
     for (const SimReply& reply : handler(LCmd(frame, LCmd::kFramed))) {
-        ByteVector bytes = faults.garbage;
-        if (faults.zeroLength) {
-            const ByteVector empty{0x10, 0x02, sender, 0x00, 0x00, 0x10, 0x03, 0x00};
-            bytes.insert(bytes.end(), empty.begin(), empty.end());
-        }
         const ByteVector packed = PackReply(sender, reply);
-        bytes.insert(bytes.end(), packed.begin(), packed.end());
-        for (int copy = 0; copy < (faults.twice ? 2 : 1); ++copy)
-            all.insert(all.end(), bytes.begin(), bytes.end());
+        for (int copy = 0; copy < (faults.twice ? 2 : 1); ++copy) {
+            if (!faults.garbage.empty())
+                append(faults.garbage);
+            if (faults.zeroLength)
+                append({0x10, 0x02, sender, 0x00, 0x00, 0x10, 0x03, 0x00});
+            append(packed);
+        }
     }
     std::int64_t wireDueUs = 0;
     {

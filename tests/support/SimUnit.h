@@ -39,10 +39,10 @@ public:
     {
         bool silent = false;   // answer nothing
         int delayMs = 0;       // answer this late
-        ByteVector garbage{};  // bytes written before each reply frame
+        ByteVector garbage{};  // bytes written before each reply frame (over USB: a report of their own)
         int splitParts = 1;    // each reply frame written in this many pieces, 2 ms apart
         int otherId = -1;      // answer with this sender ID instead of the unit's
-        bool twice = false;    // answer twice, both frames in one write
+        bool twice = false;    // answer twice, both frames in one write (over USB: two reports)
         bool zeroLength = false; // a frame with length byte 0 before each reply
         bool duplicate = false;  // answer every request twice, the copy in a write of its own 1 ms later
         bool answerUdpCopies = false; // answer the frames that come as UDP datagrams too, not only discovery
