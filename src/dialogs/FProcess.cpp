@@ -80,5 +80,10 @@ void TfmProcess::UpdateBarColour()
         colour = "#d62728";
     else if (span > 0 && done * 10 >= span * 7)
         colour = "#ff9f1c";
+    // A style sheet is parsed and the bar polished again at every set: only
+    // when the colour changes, not at every step of a transfer.
+    if (colour == m_barColour)
+        return;
+    m_barColour = colour;
     ProgressBar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: %1; }").arg(QLatin1String(colour)));
 }

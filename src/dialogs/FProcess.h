@@ -32,6 +32,7 @@ protected:
 private:
     void UpdateBarColour();
     DialogTextHost& m_texts;
+    const char* m_barColour = nullptr; // the chunk colour of the style sheet set last
 };
 
 extern TfmProcess* fmProcess;

@@ -45,8 +45,9 @@ public:
 
     // WM_LINK_FRAME: one complete reply frame (starts 10 02, byte 4 + 8 bytes
     // long) and the round trip in ms since its request was handed to the
-    // transport. GUI thread; the link's worker waits until this returns, and the
-    // next queued frame leaves only afterwards, so SendFrame() from here queues.
+    // transport. GUI thread (the network link calls it from the owner's socket
+    // read; the other links' workers wait until it returns); the next queued
+    // frame leaves only afterwards, so SendFrame() from here queues.
     // Close() of the link from here (or from a nested loop inside) is safe; the
     // frame reference is valid until this returns.
     virtual void WMLinkFrame(const ByteVector& frame, std::uint32_t roundTripMs) = 0;

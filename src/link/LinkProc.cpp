@@ -30,13 +30,23 @@ bool LinkProc<Base>::SendFrame(const ByteVector& frame, bool append, const ByteV
         return false;
     if (m_keepAlive)
         m_keepAlive->start(); // the next poll comes one interval after the last frame
-    std::lock_guard lock(this->m_lock);
-    m_assembler.SetFramed(true);
-    if (!m_busy) {
+    {
+        std::lock_guard lock(this->m_lock);
+        m_assembler.SetFramed(true);
+        if (m_busy)
+            return Enqueue(frame, append, coalesceKey);
         m_busy = true;
         m_clockStartUs = this->GetClock().NowUs();
-        return this->SendLocked(frame.data(), int(frame.size()));
+        if (!this->SendLocked(frame.data(), int(frame.size())))
+            return false;
     }
+    this->WriteHeld();
+    return true;
+}
+
+template <class Base>
+bool LinkProc<Base>::Enqueue(const ByteVector& frame, bool append, const ByteVector& coalesceKey)
+{
     Queued entry{frame, coalesceKey.empty() ? DefaultKey(frame) : coalesceKey};
     if (append) {
         m_queue.push_back(std::move(entry));
@@ -119,13 +129,21 @@ void LinkProc<Base>::OnByte(std::uint8_t byte)
 template <class Base>
 void LinkProc<Base>::AfterReceive()
 {
-    std::vector<ByteVector> frames;
-    {
-        std::lock_guard lock(this->m_lock);
-        frames.swap(m_completed);
-    }
-    for (const ByteVector& frame : frames) {
-        if (!DeliverReply(frame))
+    for (;;) {
+        std::vector<ByteVector> frames;
+        {
+            std::lock_guard lock(this->m_lock);
+            frames.swap(m_completed);
+        }
+        if (frames.empty())
+            return;
+        for (const ByteVector& frame : frames) {
+            if (!DeliverReply(frame))
+                return;
+        }
+        // Delivered on the owner's thread, a handler's modal loop may have
+        // received more; a worker takes those at its next wake-up.
+        if (!this->WritesOnOwnerThread())
             return;
     }
 }
@@ -169,6 +187,15 @@ template <class Base>
 bool LinkProc<Base>::HandToOwner(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand)
 {
     LinkOwner* owner = &this->Owner();
+    if (this->WritesOnOwnerThread()) {
+        // Already on the owner's thread: a plain call. The owner may close or
+        // even destroy the link inside, so nothing of it is touched after.
+        if (!this->IsRunning())
+            return false;
+        const std::shared_ptr<const bool> alive = this->AliveToken();
+        owner->WMLinkReply(frame, roundTripMs, answeredCommand);
+        return *alive && this->IsRunning();
+    }
     // The call owns its copy of the frame: the owner may close the link inside.
     return this->Handover().Run([owner, frame, roundTripMs, answeredCommand] {
         owner->WMLinkReply(frame, roundTripMs, answeredCommand);

@@ -69,8 +69,8 @@ protected:
     void Closing() override;
     void Closed() override;
 
-    // Worker thread: hands one reply to the owner, then sends the next queued
-    // frame. False when the link is stopping.
+    // Worker thread (network: the owner's thread): hands one reply to the
+    // owner, then sends the next queued frame. False when the link is stopping.
     virtual bool DeliverReply(const ByteVector& frame);
     // The reply time-out the keep-alive sets before it polls.
     virtual int KeepAliveTimeout() const { return kKeepAliveTimeoutMs; }
@@ -93,6 +93,8 @@ private:
     };
 
     static ByteVector DefaultKey(const ByteVector& frame);
+    // m_lock held, a frame in flight: queues by the rule of SendFrame.
+    bool Enqueue(const ByteVector& frame, bool append, const ByteVector& coalesceKey);
     // The code of the request a reply arriving now answers, or
     // kNoAnsweredCommand; endsWait: it ends the wait of the frame in flight
     // (also any reply once that frame was given up after the retries).

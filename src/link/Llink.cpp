@@ -21,6 +21,7 @@ LLink::~LLink()
     // Subclasses close in their own destructors, while the parts the worker
     // calls still exist; this only catches a link that never got that far.
     Close();
+    *m_alive = false;
 }
 
 bool LLink::StartWorker()
@@ -72,8 +73,13 @@ void LLink::Close()
 
 bool LLink::Send(const std::uint8_t* bytes, int length)
 {
-    std::lock_guard lock(m_lock);
-    return SendLocked(bytes, length);
+    {
+        std::lock_guard lock(m_lock);
+        if (!SendLocked(bytes, length))
+            return false;
+    }
+    WriteHeld();
+    return true;
 }
 
 bool LLink::Send(const ByteVector& bytes)
@@ -89,14 +95,49 @@ bool LLink::SendLocked(const std::uint8_t* bytes, int length)
     m_transmitLength = length;
     m_unwritten = true;
     Sent(bytes, length);
-    m_send.Set();
+    if (WritesOnOwnerThread())
+        m_writeHeld = true;
+    else
+        m_send.Set();
     return true;
+}
+
+void LLink::WriteHeld()
+{
+    if (!WritesOnOwnerThread() || m_delivering)
+        return;
+    ByteVector frame;
+    std::int64_t nowUs = 0;
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_writeHeld)
+            return;
+        m_writeHeld = false;
+        if (!m_running.load() || m_transmitLength <= 0)
+            return;
+        frame.assign(m_transmit.begin(), m_transmit.begin() + m_transmitLength);
+        m_unwritten = false;
+        // Under the lock, so that a time-out the worker takes meanwhile sees
+        // the write and waits on instead of resending.
+        nowUs = m_clock->NowUs();
+        m_activityUs = nowUs;
+        ++m_ownerWrites;
+    }
+    WriteTransmit(frame.data(), int(frame.size()));
+    // The worker's wait would end later than this frame's time-out (a longer
+    // time-out was in force): wake it to wait afresh.
+    if (m_workerDueUs.load() > nowUs + std::int64_t(m_timeoutMs.load()) * 1000)
+        m_send.Set();
 }
 
 bool LLink::Receive(const std::uint8_t* bytes, int length)
 {
     if (length <= 0)
         return false;
+    if (WritesOnOwnerThread()) {
+        ReceiveOnOwnerThread(bytes, length);
+        return true;
+    }
     {
         std::lock_guard lock(m_lock);
         const int room = kReceiveSize - m_receiveCount;
@@ -107,6 +148,28 @@ bool LLink::Receive(const std::uint8_t* bytes, int length)
     }
     m_received.Set();
     return true;
+}
+
+void LLink::ReceiveOnOwnerThread(const std::uint8_t* bytes, int length)
+{
+    {
+        std::lock_guard lock(m_lock);
+        for (int i = 0; i < length; ++i)
+            OnByte(bytes[i]);
+        m_activityUs = m_clock->NowUs(); // received bytes restart the time-out
+    }
+    // Bytes that come while a handler runs (its modal loop) wait for it to
+    // return, as they would behind a worker blocked in the hand-over.
+    if (m_delivering)
+        return;
+    const std::shared_ptr<const bool> alive = m_alive;
+    m_delivering = true;
+    AfterReceive();
+    if (!*alive)
+        return; // the handler destroyed the link
+    m_delivering = false;
+    // The next frame leaves only now: no reply of this batch can answer it.
+    WriteHeld();
 }
 
 void LLink::SetTimeout(int ms)
@@ -179,6 +242,10 @@ void LLink::HandReceived()
 
 void LLink::Run()
 {
+    if (WritesOnOwnerThread()) {
+        RunTimeouts();
+        return;
+    }
     std::int8_t retries = 0;
     int silent = 0;
     for (;;) {
@@ -204,5 +271,63 @@ void LLink::Run()
         } else {
             return; // stop, or the wait failed
         }
+    }
+}
+
+void LLink::RunTimeouts()
+{
+    std::int8_t retries = 0;
+    int silent = 0;
+    std::uint64_t seenWrites = m_ownerWrites.load();
+    std::int64_t quietFromUs = m_clock->NowUs();
+    for (;;) {
+        const int timeoutMs = m_timeoutMs.load();
+        const std::uint64_t writes = m_ownerWrites.load();
+        if (writes != seenWrites) {
+            seenWrites = writes;
+            retries = 0;
+            silent = 0;
+        }
+        // The time-out measures silence: it restarts at every write and
+        // reception on the owner's thread, as at every wake-up of a worker
+        // that writes and receives itself.
+        quietFromUs = std::max(quietFromUs, m_activityUs.load());
+        const std::int64_t dueUs = quietFromUs + std::int64_t(timeoutMs) * 1000;
+        m_workerDueUs = dueUs;
+        // A write that read the previous due time may have skipped the wake-up.
+        if (m_ownerWrites.load() != seenWrites || m_timeoutMs.load() != timeoutMs)
+            continue;
+        const std::int64_t leftUs = std::max<std::int64_t>(dueUs - m_clock->NowUs(), 0);
+        const int woke = WaitForFirst({WaitSource::Event(m_send), WaitSource::Event(m_stop)}, int((leftUs + 999) / 1000),
+                                      *m_clock);
+        if (woke == 0)
+            continue;
+        if (woke != kWaitTimeout)
+            return; // stop, or the wait failed
+        bool report = false;
+        std::uint8_t unitId = 0;
+        {
+            std::lock_guard lock(m_lock);
+            if (m_ownerWrites.load() != seenWrites || m_activityUs.load() > quietFromUs)
+                continue; // not silent after all: wait on from the latest activity
+            if (retries < m_retryLimit.load()) {
+                silent = 0;
+                if (m_transmit[0] != 0 && m_transmitLength > 0) {
+                    WriteTransmit(m_transmit.data(), m_transmitLength);
+                    m_unwritten = false;
+                }
+                retries = std::int8_t(retries + 1);
+            } else if (silent < SilentTimeouts()) {
+                ++silent;
+            } else {
+                retries = 0;
+                m_transmit[0] = 0;
+                unitId = m_transmit[3];
+                report = true;
+            }
+        }
+        if (report)
+            OnError(kLinkErrorNoReply, unitId);
+        quietFromUs = m_clock->NowUs();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -64,16 +65,31 @@ protected:
     bool StartWorker();
     // Receive of the USB and network links: adds bytes behind those the worker
     // has not yet taken, up to the 128-byte buffer (the rest is dropped; the
-    // resend of the unanswered frame recovers), and wakes the worker.
+    // resend of the unanswered frame recovers), and wakes the worker. A link
+    // that writes on its owner's thread instead assembles and delivers the
+    // bytes right here (see WritesOnOwnerThread).
     bool Receive(const std::uint8_t* bytes, int length);
     // Send with m_lock held (the send queue calls it inside its own step).
     bool SendLocked(const std::uint8_t* bytes, int length);
 
     // The worker's loop; the USB and network links share this one.
     virtual void Run();
+    // True for a link whose transport lives on the owner's thread (the
+    // network): frames are written, and replies assembled and handed over,
+    // on that thread where the bytes arrive, with no hop to the worker and
+    // back; the worker only keeps the reply time-out, the resends and the
+    // error reports. It learns of each write from a counter and a time stamp
+    // and is woken only when its wait would otherwise end too late.
+    virtual bool WritesOnOwnerThread() const { return false; }
+    // Owner's thread, no lock held: writes the frame put into the transmit
+    // buffer by SendLocked, unless a delivery is under way (its end writes it).
+    void WriteHeld();
+    // Owner's thread: replies are being handed over; writes wait for the end.
+    bool Delivering() const { return m_delivering; }
     // Time-outs after the retry limit before error 0 (USB: 4).
     virtual int SilentTimeouts() const { return 0; }
-    // Writes the transmit buffer to the transport; worker thread, m_lock held.
+    // Writes the transmit buffer to the transport; worker thread, m_lock held
+    // (or, for WritesOnOwnerThread, the owner's thread with a copy, no lock).
     virtual void WriteTransmit(const std::uint8_t* bytes, int length) = 0;
     // One received byte; worker thread, m_lock held. The base ignores it.
     virtual void OnByte(std::uint8_t byte);
@@ -109,6 +125,9 @@ protected:
     void HandReceived();
 
     SyncHandover& Handover() { return m_handover; }
+    // Shared with calls into the owner that may destroy the link: false once
+    // it is gone.
+    std::shared_ptr<const bool> AliveToken() const { return m_alive; }
 
     std::mutex m_lock; // the link's lock: buffers, and the queue of the derived links
     AutoResetEvent m_received;
@@ -117,6 +136,11 @@ protected:
 
 private:
     void WorkerMain();
+    // Run of a WritesOnOwnerThread link: time-outs, resends and errors only.
+    void RunTimeouts();
+    void ReceiveOnOwnerThread(const std::uint8_t* bytes, int length);
+    // Owner's thread: the time-out restarts now; a new write resets the retries.
+    void NoteActivity(bool wrote);
 
     LinkOwner& m_owner;
     Clock* m_clock;
@@ -136,4 +160,12 @@ private:
     int m_receiveCount = 0;
     std::atomic<int> m_timeoutMs{kDefaultTimeoutMs};
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};
+
+    // WritesOnOwnerThread links:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_writeHeld = false;  // under m_lock: SendLocked filled the buffer, not yet written
+    bool m_delivering = false; // owner's thread
+    std::atomic<std::int64_t> m_activityUs{0};   // last write or reception on the owner's thread
+    std::atomic<std::uint64_t> m_ownerWrites{0}; // frames written there
+    std::atomic<std::int64_t> m_workerDueUs{0};  // when the worker's current wait ends
 };

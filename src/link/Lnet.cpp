@@ -1,5 +1,7 @@
 #include "link/Lnet.h"
 
+#include <QThread>
+
 LNet::LNet(LinkOwner& owner, std::shared_ptr<NetTransport> transport)
     : LLink(owner, kTransmitSize)
     , m_transport(std::move(transport))
@@ -18,10 +20,18 @@ bool LNet::Open()
 
 void LNet::WriteTransmit(const std::uint8_t* bytes, int length)
 {
-    std::weak_ptr<NetTransport> transport = m_transport;
     ByteVector frame(bytes, bytes + length);
-    Owner().LinkPostBox().Post([transport, frame = std::move(frame)] {
+    if (QThread::currentThread() == Owner().LinkPostBox().thread() && m_posted->load() == 0) {
+        if (m_transport)
+            m_transport->NetWrite(frame);
+        return;
+    }
+    std::weak_ptr<NetTransport> transport = m_transport;
+    std::shared_ptr<std::atomic<int>> posted = m_posted;
+    ++*posted;
+    Owner().LinkPostBox().Post([transport, posted, frame = std::move(frame)] {
         if (auto t = transport.lock())
             t->NetWrite(frame);
+        --*posted;
     });
 }

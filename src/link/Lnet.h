@@ -3,6 +3,7 @@
 #include "link/LinkProc.h"
 #include "link/Llink.h"
 
+#include <atomic>
 #include <memory>
 
 // Where the network link's frames go: the owner's sockets (a TCP packet, and a
@@ -15,8 +16,9 @@ public:
     virtual void NetWrite(const ByteVector& frame) = 0;
 };
 
-// The network link: the worker hands each write to the GUI thread, where the
-// transport sends it; the owner's socket reads hand received bytes to Receive().
+// The network link: its sockets are the GUI thread's, so frames are written,
+// and the owner's socket reads assembled and handed over, right there; the
+// worker keeps the time-outs and hands its resends to the GUI thread.
 class LNet : public LLink
 {
 public:
@@ -30,9 +32,13 @@ public:
 
 protected:
     void WriteTransmit(const std::uint8_t* bytes, int length) override;
+    bool WritesOnOwnerThread() const override { return true; }
 
 private:
     std::shared_ptr<NetTransport> m_transport;
+    // The worker's resends posted to the GUI thread and not yet written: a
+    // write there waits behind them, so frames leave in the order written.
+    std::shared_ptr<std::atomic<int>> m_posted = std::make_shared<std::atomic<int>>(0);
 };
 
 extern template class LinkProc<LNet>;

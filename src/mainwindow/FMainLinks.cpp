@@ -53,6 +53,14 @@ public:
     using TLinkAdapter::TLinkAdapter;
     bool Open() override { return m_link.Open(); }
     void Receive(const std::uint8_t* bytes, int count) override { m_link.Receive(bytes, count); }
+    void ReceiveFrames(const std::vector<ByteVector>& frames) override
+    {
+        ByteVector bytes;
+        for (const ByteVector& frame : frames)
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        if (!bytes.empty())
+            m_link.Receive(bytes.data(), static_cast<int>(bytes.size()));
+    }
 };
 
 class TCommPort final : public TLinkAdapter<LCommProc>

@@ -97,9 +97,10 @@ void TfmMain::NetWrite(const ByteVector& frame)
     // Datagrams go out once discovery has listed a unit.
     if (auto* list = Find<QComboBox>(QStringLiteral("rzcIpAddress")); list && list->currentIndex() >= 0)
         IdUDPServer->writeDatagram(data, size, QHostAddress(FClientAddress), FOptions.net.udpTargetPort);
-    if (ClientSocket->state() == QAbstractSocket::ConnectedState)
+    if (ClientSocket->state() == QAbstractSocket::ConnectedState) {
         ClientSocket->write(data, size);
-    else if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
+        ClientSocket->flush(); // now, not at the event loop's next turn
+    } else if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
         FPendingTcp.push_back(frame);
     AddTrafficLine(TrafficLine("NET W ", frame.data(), static_cast<int>(frame.size())));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // What the main window uses of one open link (USB, network or serial).
 class TLinkPort
@@ -26,6 +27,14 @@ public:
     virtual void SetPollUnitId(std::uint8_t unitId) = 0;
     // Bytes that arrived for the link (USB reports, TCP reads, UDP datagrams).
     virtual void Receive(const std::uint8_t* bytes, int count) = 0;
+    // The frames of one socket read, oldest first. The network link takes
+    // them at once, so that none of them can answer a frame written after
+    // them; by default each goes to Receive.
+    virtual void ReceiveFrames(const std::vector<ByteVector>& frames)
+    {
+        for (const ByteVector& frame : frames)
+            Receive(frame.data(), static_cast<int>(frame.size()));
+    }
     // Serial only: time-outs that resend without counting a retry.
     virtual void SetGraceResends(int /*count*/) {}
 };

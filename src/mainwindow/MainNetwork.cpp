@@ -138,26 +138,35 @@ void MainNetwork::AddressArrived(const QString& dotted)
 
 void MainNetwork::IdUDPServerUDPRead()
 {
+    // Frames for the link go to it together once the pending datagrams are
+    // read: a reply already here cannot answer a frame written after it.
     while (m_hub.IdUDPServer->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_hub.IdUDPServer->receiveDatagram();
-        const QString sender = SenderText(datagram.senderAddress());
-        if (!m_hub.FNetLink)
-            AddressArrived(sender);
-        const QByteArray data = datagram.data();
-        if (data.size() > kMaxRead)
-            continue;
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-        const int size = static_cast<int>(data.size());
-        // A datagram may carry more than one frame.
-        const std::vector<ByteVector> frames = NetFrameReader::SplitDatagram(bytes, size);
-        if (frames.empty())
-            m_hub.AddTrafficLine(TrafficLine("UDP R ", bytes, size));
-        for (const ByteVector& frame : frames) {
-            m_hub.AddTrafficLine(TrafficLine("UDP R ", frame.data(), static_cast<int>(frame.size())));
-            // Only the unit this link talks to may answer on it.
-            if (m_hub.FNetLink && sender == m_hub.UnitIpDotted())
-                m_hub.FNetLink->Receive(frame.data(), static_cast<int>(frame.size()));
+        std::vector<ByteVector> forLink;
+        while (m_hub.IdUDPServer->hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = m_hub.IdUDPServer->receiveDatagram();
+            const QString sender = SenderText(datagram.senderAddress());
+            if (!m_hub.FNetLink)
+                AddressArrived(sender);
+            const QByteArray data = datagram.data();
+            if (data.size() > kMaxRead)
+                continue;
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+            const int size = static_cast<int>(data.size());
+            // A datagram may carry more than one frame.
+            const std::vector<ByteVector> frames = NetFrameReader::SplitDatagram(bytes, size);
+            if (frames.empty())
+                m_hub.AddTrafficLine(TrafficLine("UDP R ", bytes, size));
+            for (const ByteVector& frame : frames) {
+                m_hub.AddTrafficLine(TrafficLine("UDP R ", frame.data(), static_cast<int>(frame.size())));
+                // Only the unit this link talks to may answer on it.
+                if (m_hub.FNetLink && sender == m_hub.UnitIpDotted())
+                    forLink.push_back(frame);
+            }
         }
+        // The link hands the replies over right here; a handler's modal loop
+        // may read more, hence the outer loop.
+        if (m_hub.FNetLink && !forLink.empty())
+            m_hub.FNetLink->ReceiveFrames(forLink);
     }
 }
 
@@ -165,16 +174,26 @@ void MainNetwork::ClientSocketRead()
 {
     // TCP is a stream: a reply may be cut across reads, and one read may hold
     // several. Frames are joined across reads; a missing answer is left to
-    // the link's time-out and resends.
+    // the link's time-out and resends. Everything that has arrived goes to
+    // the link at once, so a reply read here cannot answer a frame written
+    // after it; the link hands the replies over right here, and a handler's
+    // modal loop may leave more behind (readyRead does not come again inside
+    // its own slot), hence the outer loop.
     while (m_hub.ClientSocket->bytesAvailable() > 0) {
-        const QByteArray data = m_hub.ClientSocket->read(kMaxRead);
-        if (data.isEmpty())
-            break;
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-        for (const ByteVector& frame : m_hub.FNetFrames.TakeStream(bytes, static_cast<int>(data.size()))) {
-            m_hub.AddTrafficLine(TrafficLine("NET R ", frame.data(), static_cast<int>(frame.size())));
-            if (m_hub.FNetLink)
-                m_hub.FNetLink->Receive(frame.data(), static_cast<int>(frame.size()));
+        std::vector<ByteVector> forLink;
+        while (m_hub.ClientSocket->bytesAvailable() > 0) {
+            const QByteArray data = m_hub.ClientSocket->read(kMaxRead);
+            if (data.isEmpty())
+                break;
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+            for (const ByteVector& frame : m_hub.FNetFrames.TakeStream(bytes, static_cast<int>(data.size()))) {
+                m_hub.AddTrafficLine(TrafficLine("NET R ", frame.data(), static_cast<int>(frame.size())));
+                forLink.push_back(frame);
+            }
         }
+        if (m_hub.FNetLink && !forLink.empty())
+            m_hub.FNetLink->ReceiveFrames(forLink);
+        else if (forLink.empty())
+            break;
     }
 }

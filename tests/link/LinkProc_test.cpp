@@ -334,6 +334,109 @@ TEST(ReplyDelivery, CloseFromInsideTheHandlerOrItsModalLoopNeverDeadlocks)
     }
 }
 
+// The network link writes and hands replies over on the window's thread; its
+// worker only watches the time-out, so it must still restart at each of those
+// writes and receptions, count retries afresh for each frame, and wait no
+// longer than the time-out in force when the frame went out.
+TEST(NetworkLink, TheTimeOutRestartsAtEveryWriteOnTheWindowsThread)
+{
+    NetFixture f;
+    const auto stepUntilWritten = [&](std::size_t count) {
+        for (int i = 0; i < 10 && f.transport->written.size() < count; ++i)
+            if (!Step(f.clock))
+                return false;
+        return f.transport->written.size() == count;
+    };
+    f.link.SetTimeout(100);
+    f.link.SetRetryLimit(1);
+    ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), false));
+    EXPECT_EQ(f.transport->written.size(), 1u) << "written by the call itself";
+    ASSERT_TRUE(f.link.SendFrame(Gain(1, 2), false));
+    ASSERT_TRUE(stepUntilWritten(2));
+    EXPECT_EQ(f.clock.NowMs(), 1100);
+    EXPECT_EQ(f.transport->written[1], Gain(0, 1).Pack());
+
+    // The answer hands the queued frame to the transport before Receive returns.
+    f.clock.AdvanceMs(60);
+    f.link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_EQ(f.transport->written.size(), 3u);
+    EXPECT_EQ(f.transport->written[2], Gain(1, 2).Pack());
+    // Its resend comes one time-out after that write, with its own retry.
+    ASSERT_TRUE(stepUntilWritten(4));
+    EXPECT_EQ(f.clock.NowMs(), 1260);
+    EXPECT_EQ(f.transport->written[3], Gain(1, 2).Pack());
+    EXPECT_TRUE(f.owner.errors.empty());
+    ASSERT_TRUE(waitUntil([&] {
+        Step(f.clock);
+        return !f.owner.errors.empty();
+    }));
+    EXPECT_EQ(f.clock.NowMs(), 1360);
+    EXPECT_EQ(f.owner.errors[0], std::make_pair(kLinkErrorNoReply, std::uint8_t(1)));
+
+    // Bytes received restart it too, answer or not.
+    NetFixture g;
+    g.link.SetTimeout(100);
+    ASSERT_TRUE(g.link.SendFrame(Gain(0, 1), false));
+    g.clock.AdvanceMs(70);
+    const ByteVector other = SimUnit::PackReply(1, {0x29, {0, 'A'}}); // answers another request
+    g.link.Receive(other.data(), int(other.size()));
+    ASSERT_EQ(g.owner.frames.size(), 1u);
+    EXPECT_EQ(g.owner.frames[0].answered, kNoAnsweredCommand);
+    for (int i = 0; i < 10 && g.transport->written.size() < 2; ++i)
+        ASSERT_TRUE(Step(g.clock));
+    EXPECT_EQ(g.clock.NowMs(), 1170);
+
+    // A frame sent under a short time-out while the worker waits out a long
+    // one (the keep-alive's) is resent after the short one.
+    NetFixture h;
+    ASSERT_TRUE(waitUntil([&] { return h.clock.HasSleeper(); })); // waiting out the first 800 ms
+    h.link.SetTimeout(5000);
+    ASSERT_TRUE(h.link.SendFrame(Gain(0, 1), false));
+    h.link.Receive(Ack().data(), int(Ack().size()));
+    ASSERT_FALSE(h.link.IsBusy());
+    ASSERT_TRUE(Step(h.clock)); // the worker's earlier wait ends; the next lasts until 6000
+    ASSERT_EQ(h.clock.NowMs(), 1800);
+    h.link.SetTimeout(100);
+    ASSERT_TRUE(h.link.SendFrame(Gain(0, 2), false));
+    for (int i = 0; i < 10 && h.transport->written.size() < 3; ++i)
+        ASSERT_TRUE(Step(h.clock));
+    EXPECT_EQ(h.clock.NowMs(), 1900);
+    EXPECT_EQ(h.transport->written[2], Gain(0, 2).Pack());
+}
+
+// A handler's nested loop may read more replies; they are handed over only
+// after it returns, and one read before the next frame went out answers nothing.
+TEST(NetworkLink, RepliesReadDuringAHandlerWaitForItToReturn)
+{
+    NetFixture f;
+    const auto name = [](std::uint8_t slot) {
+        LCmd cmd(1, 0x29);
+        cmd.SetPayload({slot});
+        return cmd;
+    };
+    const ByteVector answer0 = SimUnit::PackReply(1, {0x29, {0, 'A'}});
+    const ByteVector answer1 = SimUnit::PackReply(1, {0x29, {1, 'B'}});
+    std::size_t handedInside = 0, writtenInside = 0;
+    f.owner.onFrame = [&](const ByteVector&) {
+        if (f.owner.frames.size() != 1)
+            return;
+        f.link.Receive(answer1.data(), int(answer1.size()));
+        handedInside = f.owner.frames.size();
+        writtenInside = f.transport->written.size();
+    };
+    ASSERT_TRUE(f.link.SendFrame(name(0), true));
+    ASSERT_TRUE(f.link.SendFrame(name(1), true));
+    f.link.Receive(answer0.data(), int(answer0.size()));
+    EXPECT_EQ(handedInside, 1u);
+    EXPECT_EQ(writtenInside, 1u);
+    ASSERT_EQ(f.owner.frames.size(), 2u);
+    EXPECT_EQ(f.owner.frames[0].answered, 0x29);
+    EXPECT_EQ(f.owner.frames[1].answered, kNoAnsweredCommand) << "read before slot 1 went out";
+    ASSERT_EQ(f.transport->written.size(), 2u);
+    EXPECT_EQ(f.transport->written[1], name(1).Pack());
+    EXPECT_TRUE(f.link.IsBusy()) << "slot 1 still waits for its own answer";
+}
+
 TEST(KeepAlive, PollsOneIntervalAfterTheLastFrameWhenIdle)
 {
     RecordingOwner owner;
