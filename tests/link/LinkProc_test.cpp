@@ -35,6 +35,19 @@ LCmd Matrix(std::uint8_t point)
     return cmd;
 }
 
+// A preset name request and its answer, which names the slot.
+LCmd PresetName(std::uint8_t slot)
+{
+    LCmd cmd(1, 0x29);
+    cmd.SetPayload({slot});
+    return cmd;
+}
+
+ByteVector NameAnswer(std::uint8_t slot, char first)
+{
+    return SimUnit::PackReply(1, {0x29, {slot, std::uint8_t(first)}});
+}
+
 ByteVector Ack()
 {
     return SimUnit::PackReply(1, {0x01, {}});
@@ -228,16 +241,11 @@ TEST(ReplyDelivery, NamesTheRequestEachReplyAnswers)
 TEST(ReplyDelivery, ADoubledAnswerDoesNotLetTheNextFrameOut)
 {
     NetFixture f;
-    const auto name = [](std::uint8_t slot) {
-        LCmd cmd(1, 0x29);
-        cmd.SetPayload({slot});
-        return cmd;
-    };
-    const ByteVector answer0 = SimUnit::PackReply(1, {0x29, {0, 'A'}});
-    const ByteVector answer1 = SimUnit::PackReply(1, {0x29, {1, 'B'}});
-    ASSERT_TRUE(f.link.SendFrame(name(0), true));
-    ASSERT_TRUE(f.link.SendFrame(name(1), true));
-    ASSERT_TRUE(f.link.SendFrame(name(2), true));
+    const ByteVector answer0 = NameAnswer(0, 'A');
+    const ByteVector answer1 = NameAnswer(1, 'B');
+    ASSERT_TRUE(f.link.SendFrame(PresetName(0), true));
+    ASSERT_TRUE(f.link.SendFrame(PresetName(1), true));
+    ASSERT_TRUE(f.link.SendFrame(PresetName(2), true));
     ASSERT_TRUE(waitUntil([&] { return f.transport->written.size() == 1; }));
     f.link.Receive(answer0.data(), int(answer0.size()));
     f.link.Receive(answer0.data(), int(answer0.size())); // the unit said it twice
@@ -251,7 +259,7 @@ TEST(ReplyDelivery, ADoubledAnswerDoesNotLetTheNextFrameOut)
     f.link.Receive(answer1.data(), int(answer1.size()));
     ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 3 && f.transport->written.size() == 3; }));
     EXPECT_EQ(f.owner.frames[2].answered, 0x29);
-    EXPECT_EQ(f.transport->written[2], name(2).Pack());
+    EXPECT_EQ(f.transport->written[2], PresetName(2).Pack());
 }
 
 // Acknowledgements carry no request code: a second one in the same read
@@ -409,13 +417,8 @@ TEST(NetworkLink, TheTimeOutRestartsAtEveryWriteOnTheWindowsThread)
 TEST(NetworkLink, RepliesReadDuringAHandlerWaitForItToReturn)
 {
     NetFixture f;
-    const auto name = [](std::uint8_t slot) {
-        LCmd cmd(1, 0x29);
-        cmd.SetPayload({slot});
-        return cmd;
-    };
-    const ByteVector answer0 = SimUnit::PackReply(1, {0x29, {0, 'A'}});
-    const ByteVector answer1 = SimUnit::PackReply(1, {0x29, {1, 'B'}});
+    const ByteVector answer0 = NameAnswer(0, 'A');
+    const ByteVector answer1 = NameAnswer(1, 'B');
     std::size_t handedInside = 0, writtenInside = 0;
     f.owner.onFrame = [&](const ByteVector&) {
         if (f.owner.frames.size() != 1)
@@ -424,8 +427,8 @@ TEST(NetworkLink, RepliesReadDuringAHandlerWaitForItToReturn)
         handedInside = f.owner.frames.size();
         writtenInside = f.transport->written.size();
     };
-    ASSERT_TRUE(f.link.SendFrame(name(0), true));
-    ASSERT_TRUE(f.link.SendFrame(name(1), true));
+    ASSERT_TRUE(f.link.SendFrame(PresetName(0), true));
+    ASSERT_TRUE(f.link.SendFrame(PresetName(1), true));
     f.link.Receive(answer0.data(), int(answer0.size()));
     EXPECT_EQ(handedInside, 1u);
     EXPECT_EQ(writtenInside, 1u);
@@ -433,7 +436,7 @@ TEST(NetworkLink, RepliesReadDuringAHandlerWaitForItToReturn)
     EXPECT_EQ(f.owner.frames[0].answered, 0x29);
     EXPECT_EQ(f.owner.frames[1].answered, kNoAnsweredCommand) << "read before slot 1 went out";
     ASSERT_EQ(f.transport->written.size(), 2u);
-    EXPECT_EQ(f.transport->written[1], name(1).Pack());
+    EXPECT_EQ(f.transport->written[1], PresetName(1).Pack());
     EXPECT_TRUE(f.link.IsBusy()) << "slot 1 still waits for its own answer";
 }
 
