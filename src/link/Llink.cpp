@@ -195,6 +195,11 @@ void LLink::OnError(int code, std::uint8_t unitId)
 void LLink::WriteUnderLock(bool onlyPending)
 {
     std::lock_guard lock(m_lock);
+    WriteLocked(onlyPending);
+}
+
+void LLink::WriteLocked(bool onlyPending)
+{
     if (onlyPending && m_transmit[0] == 0)
         return;
     if (m_transmitLength > 0) {
@@ -206,6 +211,11 @@ void LLink::WriteUnderLock(bool onlyPending)
 std::uint8_t LLink::DropPending()
 {
     std::lock_guard lock(m_lock);
+    return DropPendingLocked();
+}
+
+std::uint8_t LLink::DropPendingLocked()
+{
     m_transmit[0] = 0;
     return m_transmit[3];
 }
@@ -312,17 +322,13 @@ void LLink::RunTimeouts()
                 continue; // not silent after all: wait on from the latest activity
             if (retries < m_retryLimit.load()) {
                 silent = 0;
-                if (m_transmit[0] != 0 && m_transmitLength > 0) {
-                    WriteTransmit(m_transmit.data(), m_transmitLength);
-                    m_unwritten = false;
-                }
+                WriteLocked(true);
                 retries = std::int8_t(retries + 1);
             } else if (silent < SilentTimeouts()) {
                 ++silent;
             } else {
                 retries = 0;
-                m_transmit[0] = 0;
-                unitId = m_transmit[3];
+                unitId = DropPendingLocked();
                 report = true;
             }
         }

@@ -107,8 +107,10 @@ protected:
     // Worker side of the transmit buffer: writes it when a send asked for it,
     // or again on a time-out when it still holds a frame (byte 0 not 0).
     void WriteUnderLock(bool onlyPending);
+    void WriteLocked(bool onlyPending); // the same, m_lock held
     // Marks the transmit buffer as nothing to write again; returns byte 3.
     std::uint8_t DropPending();
+    std::uint8_t DropPendingLocked();
     // Byte 3 of the transmit buffer: the unit ID of the pending frame.
     std::uint8_t PendingUnitId();
     // m_lock held: the command code of the frame in the transmit buffer, or
