@@ -33,7 +33,10 @@ void LComm::Closed()
 {
     {
         std::lock_guard lock(m_lock);
-        m_port.Purge();
+        if (m_lastWordWritten)
+            m_port.PurgeInput();
+        else
+            m_port.Purge();
         m_port.Close();
     }
     LLink::Closed();
@@ -95,6 +98,13 @@ void LComm::Run()
 void LComm::WriteTransmit(const std::uint8_t* bytes, int length)
 {
     m_port.Write(bytes, length);
+}
+
+void LComm::WriteNow(const std::uint8_t* bytes, int length)
+{
+    LLink::WriteNow(bytes, length);
+    std::lock_guard lock(m_lock);
+    m_lastWordWritten = true;
 }
 
 void LComm::Sent(const std::uint8_t* bytes, int length)

@@ -5,6 +5,7 @@
 #include "link/Lusb.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <limits>
 
 template <class Base>
@@ -52,7 +53,12 @@ bool LinkProc<Base>::Enqueue(const ByteVector& frame, bool append, const ByteVec
         m_queue.push_back(std::move(entry));
         return true;
     }
-    if (m_remembered && m_queue[*m_remembered].key == entry.key) {
+    // Taking the waiting frame's place is safe only while nothing queued
+    // behind it sets the same target: the newer value would otherwise reach
+    // the unit before that frame and be overwritten by it.
+    if (m_remembered && m_queue[*m_remembered].key == entry.key &&
+        std::none_of(m_queue.begin() + std::ptrdiff_t(*m_remembered) + 1, m_queue.end(),
+                     [&](const Queued& later) { return later.key == entry.key; })) {
         m_queue[*m_remembered] = std::move(entry);
         return true;
     }
@@ -79,6 +85,19 @@ template <class Base>
 bool LinkProc<Base>::Send(const ByteVector& bytes)
 {
     return Send(bytes.data(), int(bytes.size()));
+}
+
+template <class Base>
+bool LinkProc<Base>::WriteAtOnce(const ByteVector& frame)
+{
+    if (!this->IsRunning())
+        return false;
+    {
+        std::lock_guard lock(this->m_lock);
+        m_queue.clear();
+        m_remembered.reset();
+    }
+    return Base::WriteAtOnce(frame);
 }
 
 template <class Base>

@@ -42,14 +42,17 @@ public:
     // with append, queued at the back and never replaced; without append, it
     // replaces the last frame queued without append while that one still waits,
     // when both have the same coalescing key (command code and target, see
-    // LCmd::CoalesceKey; an empty key means the code and the whole payload);
-    // otherwise it is queued at the back and becomes that frame.
+    // LCmd::CoalesceKey; an empty key means the code and the whole payload)
+    // and no frame queued behind that one has the key too; otherwise it is
+    // queued at the back and becomes that frame.
     bool SendFrame(const ByteVector& frame, bool append, const ByteVector& coalesceKey = {});
     // Packs the command (mode 1) and sends it with its own coalescing key.
     bool SendFrame(const LCmd& command, bool append);
     // The queue rule without append; not used by the program.
     bool Send(const std::uint8_t* bytes, int length) override;
     bool Send(const ByteVector& bytes) override;
+    // Also forgets the frames queued: none may follow the last word.
+    bool WriteAtOnce(const ByteVector& frame) override;
 
     void SuspendKeepAlive(bool suspend) { m_keepAliveSuspended = suspend; }
     void SetPollUnitId(std::uint8_t id) { m_pollUnitId = id; }

@@ -87,6 +87,21 @@ bool LLink::Send(const ByteVector& bytes)
     return Send(bytes.data(), int(bytes.size()));
 }
 
+bool LLink::WriteAtOnce(const ByteVector& frame)
+{
+    if (!m_running.load() || frame.empty() || frame.size() > m_transmit.size())
+        return false;
+    WriteNow(frame.data(), int(frame.size()));
+    return true;
+}
+
+void LLink::WriteNow(const std::uint8_t* bytes, int length)
+{
+    std::lock_guard lock(m_lock);
+    Sent(bytes, length);
+    WriteTransmit(bytes, length);
+}
+
 bool LLink::SendLocked(const std::uint8_t* bytes, int length)
 {
     if (!m_running.load() || length <= 0 || length > int(m_transmit.size()))

@@ -42,6 +42,12 @@ public:
     // transmit buffer.
     virtual bool Send(const std::uint8_t* bytes, int length);
     virtual bool Send(const ByteVector& bytes);
+    // The last word before the link closes (the disconnect on quitting): the
+    // frame goes to the transport now, on the GUI thread, without waiting for
+    // the reply in flight. The frame in flight keeps the transmit buffer for
+    // its resends. Only while running; false for an empty frame or one
+    // longer than the transmit buffer.
+    virtual bool WriteAtOnce(const ByteVector& frame);
     // Reply time-out, read afresh at every wait.
     virtual void SetTimeout(int ms);
     void SetRetryLimit(int count);
@@ -97,8 +103,12 @@ protected:
     virtual void AfterReceive() {}
     // Posts WM_LINK_ERROR to the owner; never blocks.
     virtual void OnError(int code, std::uint8_t unitId);
-    // Called by SendLocked for every frame put into the transmit buffer.
+    // Called by SendLocked for every frame put into the transmit buffer, and
+    // for every frame written at once.
     virtual void Sent(const std::uint8_t* /*bytes*/, int /*length*/) {}
+    // Writes a frame of WriteAtOnce; GUI thread. By default WriteTransmit
+    // under m_lock, between the worker's own writes.
+    virtual void WriteNow(const std::uint8_t* bytes, int length);
     // GUI thread: before the worker starts; before it is stopped; after it ended.
     virtual void Opening() {}
     virtual void Closing() {}

@@ -18,6 +18,12 @@ bool LNet::Open()
     return m_transport != nullptr && StartWorker();
 }
 
+void LNet::WriteNow(const std::uint8_t* bytes, int length)
+{
+    if (m_transport)
+        m_transport->NetWrite(ByteVector(bytes, bytes + length));
+}
+
 void LNet::WriteTransmit(const std::uint8_t* bytes, int length)
 {
     ByteVector frame(bytes, bytes + length);

@@ -277,7 +277,15 @@ void TfmMain::ConnectMenuCommands()
 
 void TfmMain::ExitClick()
 {
-    close();
+    TfmExit* quit = FForms.fmExit;
+    if (quit == nullptr)
+        return;
+    // The close box may have left it up without waiting: it comes back to
+    // the front as a modal dialog, which a show over the visible one would
+    // not make it.
+    if (quit->isVisible() && !quit->isModal())
+        quit->hide();
+    modal::ShowModal(quit);
 }
 
 void TfmMain::ConnectedClick()

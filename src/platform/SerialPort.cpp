@@ -136,6 +136,12 @@ void SerialPort::Purge()
         ::tcflush(m_fd, TCIOFLUSH);
 }
 
+void SerialPort::PurgeInput()
+{
+    if (m_fd >= 0)
+        ::tcflush(m_fd, TCIFLUSH);
+}
+
 int SerialPort::Read(std::uint8_t* buffer, int capacity)
 {
     for (;;) {

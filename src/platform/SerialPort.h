@@ -38,6 +38,8 @@ public:
     int Baud() const;
     // Discards what waits in both directions.
     void Purge();
+    // Discards only what was received; what was written still goes out.
+    void PurgeInput();
     // Reads what is waiting: the count, 0 when nothing waits, -1 when the port
     // failed or hung up.
     int Read(std::uint8_t* buffer, int capacity);

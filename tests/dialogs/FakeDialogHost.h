@@ -19,6 +19,7 @@ public:
     {
         ByteVector bytes;
         bool append;
+        bool atOnce = false;
     };
     struct Message
     {
@@ -34,6 +35,11 @@ public:
     {
         frames.push_back({cmd.Pack(), append});
         Call("SendCmd");
+    }
+    void SendCmdAtOnce(const LCmd& cmd) override
+    {
+        frames.push_back({cmd.Pack(), false, true});
+        Call("SendCmdAtOnce");
     }
     std::uint8_t GetUnitId() const override { return 1; }
     void StartDisconnect() override { ++disconnects; }

@@ -116,6 +116,9 @@ TEST(SendQueue, CollapsesOnlyWaitingFramesOfTheSameCommandAndTarget)
         {"append frames are never replaced", {{Gain(0, 1), false}, {Matrix(4), true}, {Matrix(4), false}}, {Gain(0, 1), Matrix(4), Matrix(4)}},
         {"not even by an identical one", {{Gain(0, 1), true}, {Gain(0, 1), true}}, {Gain(0, 1), Gain(0, 1)}},
         {"another input's gain does not wipe a waiting edit", {{Gain(0, 1), false}, {Gain(1, 5), false}, {Gain(1, 6), false}}, {Gain(0, 1), Gain(1, 6)}},
+        {"a newer edit never overtakes a frame queued behind the waiting one for the same target",
+         {{Gain(0, 1), false}, {Gain(0, 0), true}, {Gain(0, 2), false}, {Gain(0, 3), false}},
+         {Gain(0, 1), Gain(0, 0), Gain(0, 3)}},
     };
     for (const auto& c : cases) {
         NetFixture f;
@@ -135,6 +138,19 @@ TEST(SendQueue, CollapsesOnlyWaitingFramesOfTheSameCommandAndTarget)
         EXPECT_EQ(f.transport->written, expected) << c.name;
         EXPECT_TRUE(waitUntil([&] { return !f.link.IsBusy(); })) << c.name;
     }
+}
+
+TEST(SendQueue, TheLastWordGoesAtOnceAheadOfTheAwaitedReplyAndTheQueue)
+{
+    NetFixture f;
+    const ByteVector disconnect = Frame(1, 0x11);
+    ASSERT_TRUE(f.link.SendFrame(kPollFrame, false)); // never answered
+    ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), true));
+    ASSERT_TRUE(f.link.WriteAtOnce(disconnect));
+    EXPECT_EQ(f.transport->written, (std::vector<ByteVector>{kPollFrame, disconnect}));
+    EXPECT_TRUE(f.link.QueuedFrames().empty()) << "nothing may follow it";
+    f.link.Close();
+    EXPECT_FALSE(f.link.WriteAtOnce(disconnect));
 }
 
 TEST(SendQueue, RefusesFramesLongerThanTheTransmitBufferAndSendsNothingWhileClosed)

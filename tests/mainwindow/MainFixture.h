@@ -42,6 +42,7 @@ struct Sent {
     TLinkPort::Kind kind;
     ByteVector frame;
     bool append;
+    bool atOnce = false; // written ahead of the queue (the last word)
     std::uint8_t code() const { return frame.size() > 5 ? frame[5] : 0; }
 };
 
@@ -88,6 +89,11 @@ public:
             return;
         m_log->sent.push_back({m_kind, frame, append});
         Answer(frame);
+    }
+    void WriteAtOnce(const ByteVector& frame) override
+    {
+        if (m_open)
+            m_log->sent.push_back({m_kind, frame, false, true});
     }
     void SetTimeout(int ms) override { m_log->timeouts.push_back(ms); }
     void SetRetryLimit(int) override {}

@@ -1,12 +1,15 @@
 #include "MainFixture.h"
 
 #include "dialogs/FExit.h"
+#include "platform/widgets/MenuItem.h"
 #include "platform/widgets/XYPlot.h"
+#include "support/WindowClose.h"
 
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainPages.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 // The main window as it stands after start-up, before any connection.
 class Startup : public MainFixture
@@ -191,7 +194,7 @@ TEST_F(Startup, CloseAsksFirstThenOkReleasesTheUnitAndClosesLinksInOrder)
     ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
     ASSERT_GT(log->sent.size(), sentBefore);
     EXPECT_EQ(log->sent.back().code(), 0x11);
-    EXPECT_TRUE(log->sent.back().append);
+    EXPECT_TRUE(log->sent.back().atOnce);
     EXPECT_EQ(log->closed, closedBefore + 1);
     EXPECT_FALSE(window->HasAnyLink());
     EXPECT_FALSE(quit->isVisible()) << "no second dialog";
@@ -206,4 +209,44 @@ TEST_F(Startup, ClosingWithNoLinkSendsNothing)
     window->Dialogs().fmExit->btnOK->click();
     ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
     EXPECT_TRUE(log->sent.empty());
+}
+
+// File > Exit asks modally; the close box's dialog, already up without
+// waiting, comes back as that modal dialog rather than a second one.
+TEST_F(Startup, FileExitAsksModallyAlsoOverTheCloseBoxsDialog)
+{
+    Start();
+    window->show();
+    TfmExit* quit = window->Dialogs().fmExit;
+    auto* exitItem = window->Find<MenuItem>(QStringLiteral("Exit"));
+    ASSERT_NE(exitItem, nullptr);
+    const auto answerBy = [&](QPushButton* TfmExit::*button) {
+        modal::SetDialogAnswer([&, button](QDialog* dialog) {
+            shows.push_back({dialog->objectName(), QString(), log->sent.size(), clock.elapsed()});
+            EXPECT_EQ(dialog, quit);
+            EXPECT_TRUE(quit->isVisible());
+            (quit->*button)->click();
+            return modal::kLeaveOpen; // the dialog's own buttons close it
+        });
+    };
+
+    answerBy(&TfmExit::btnCancel);
+    exitItem->trigger();
+    ASSERT_EQ(shows.size(), 1u) << "from the menu the quit dialog is modal";
+    EXPECT_EQ(shows[0].dialog, QStringLiteral("fmExit"));
+    EXPECT_FALSE(quit->isVisible());
+    EXPECT_FALSE(window->QuitConfirmed());
+    EXPECT_TRUE(window->isVisible());
+
+    // The close box keeps its own way: shown without waiting.
+    shows.clear();
+    EXPECT_FALSE(testsupport::PressCloseBox(window.get()));
+    EXPECT_TRUE(quit->isVisible());
+    EXPECT_TRUE(shows.empty());
+
+    answerBy(&TfmExit::btnOK);
+    exitItem->trigger();
+    ASSERT_EQ(shows.size(), 1u) << "File > Exit over the open dialog shows it modally";
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    EXPECT_FALSE(quit->isVisible());
 }

@@ -968,6 +968,13 @@ bool SimUnit::SilencePending() const
     return m_silenceCode >= 0;
 }
 
+void SimUnit::Hold(bool held)
+{
+    std::lock_guard lock(m_mutex);
+    m_held = held;
+    Wake();
+}
+
 void SimUnit::SetFaults(const Faults& faults)
 {
     std::lock_guard lock(m_mutex);
@@ -1028,6 +1035,10 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     std::size_t index = 0;
     {
         std::lock_guard lock(m_mutex);
+        if (m_held) {
+            m_heldFrames.emplace_back(via, frame);
+            return;
+        }
         m_requests.push_back({readUs, via, frame});
         index = m_requests.size() - 1;
         if (frame[5] == m_dropCode && --m_dropCountdown == 0) {
@@ -1188,12 +1199,15 @@ void SimUnit::Loop()
 {
     for (;;) {
         std::vector<ByteVector> hidIn;
+        std::vector<std::pair<Via, ByteVector>> released;
         bool drop;
         std::int64_t nextDueUs = -1;
         {
             std::lock_guard lock(m_mutex);
             if (m_quit)
                 return;
+            if (!m_held)
+                released.swap(m_heldFrames);
             hidIn.swap(m_hidIn);
             drop = m_drop;
             m_drop = false;
@@ -1211,6 +1225,8 @@ void SimUnit::Loop()
             m_hid.reset();
             m_assemblers[Via::Hid] = FrameAssembler();
         }
+        for (const auto& [via, frame] : released)
+            HandleFrame(via, frame, NowUs());
         for (const ByteVector& report : hidIn) {
             std::vector<ByteVector> frames;
             FrameAssembler& assembler = m_assemblers[Via::Hid];
@@ -1220,7 +1236,7 @@ void SimUnit::Loop()
                 HandleFrame(Via::Hid, frame, NowUs());
         }
         // A late answer just scheduled must bound the wait below.
-        if (!hidIn.empty())
+        if (!hidIn.empty() || !released.empty())
             continue;
         // Scheduled writes that are due.
         std::vector<Output> due;

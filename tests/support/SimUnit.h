@@ -143,6 +143,10 @@ public:
     // included, the unit answers nothing (as silent) until SetFaults.
     void SilenceAt(std::uint8_t code, int occurrence);
     bool SilencePending() const;
+    // A held unit takes the frames that arrive but neither records, applies
+    // nor answers them; let go, it handles them in the order they came, as a
+    // unit busy for a while would.
+    void Hold(bool held);
 
     std::vector<Request> Requests() const;
     int RequestCount() const;
@@ -200,6 +204,8 @@ private:
     int m_dropCountdown = 0;
     int m_silenceCode = -1;
     int m_silenceCountdown = 0;
+    bool m_held = false;
+    std::vector<std::pair<Via, ByteVector>> m_heldFrames;
     bool m_quit = false;
     std::shared_ptr<HidUnit> m_hid;
     std::map<Via, FrameAssembler> m_assemblers;

@@ -106,3 +106,25 @@ TEST_F(MatrixOnlineTest, RoutesAndGainsReachTheUnitAndClearingEmptiesIt)
             EXPECT_EQ(sim.MixLevel(channel, source), 280);
     }
 }
+
+// A cell's step waits in the queue of a stalled link, Clear queues its frames
+// behind it, and the user steps the same cell again: that step must reach the
+// unit after the clearing, as the editor shows it.
+TEST_F(MatrixOnlineTest, AStepAfterAQueuedClearReachesTheUnitLast)
+{
+    window->SetLinkTimeout(60000); // the held unit's silence is no failure
+    ShowColumn(0);
+    UpDown* arrows = Ud(1, 0);
+    const QPoint down(arrows->width() / 2, arrows->height() - 3);
+    sim.Hold(true);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
+    ClearThroughTheDialog();
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
+    EXPECT_EQ(Ed(1, 0)->text(), QStringLiteral("-0.1dB"));
+    sim.Hold(false);
+
+    ASSERT_TRUE(waitUntil([&] { return sim.MixLevel(26, 1) == Unit().GetMix(26, 1) && UnitMatchesTheEditor(); }, 15000))
+        << "the unit holds " << sim.MixLevel(26, 1) << ", the editor " << Unit().GetMix(26, 1);
+    EXPECT_EQ(sim.MixLevel(26, 1), 279);
+}
