@@ -50,6 +50,15 @@ protected:
         QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbMatrixClear")), Qt::LeftButton);
     }
 
+    // The level frames of one cell the unit has taken.
+    int LevelsHeard(int channel, int source) const
+    {
+        int n = 0;
+        for (const SimUnit::Request& r : sim.Requests())
+            n += r.frame.size() > 8 && r.frame[5] == 0x65 && r.frame[6] == channel && r.frame[7] == source ? 1 : 0;
+        return n;
+    }
+
     // The unit holds what the editor holds and shows, for every output.
     bool UnitMatchesTheEditor()
     {
@@ -112,19 +121,28 @@ TEST_F(MatrixOnlineTest, RoutesAndGainsReachTheUnitAndClearingEmptiesIt)
 // unit after the clearing, as the editor shows it.
 TEST_F(MatrixOnlineTest, AStepAfterAQueuedClearReachesTheUnitLast)
 {
+    ClearThroughTheDialog();
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }, 15000));
+    // Only the user's input goes out meanwhile: a level poll between the
+    // steps would take the waiting step's place as the frame to collapse on.
+    window->tmInLevelDet->stop();
     window->SetLinkTimeout(60000); // the held unit's silence is no failure
     ShowColumn(0);
     UpDown* arrows = Ud(1, 0);
     const QPoint down(arrows->width() / 2, arrows->height() - 3);
     sim.Hold(true);
+    // One step goes out and waits for its answer, the next waits in the queue.
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
+    EXPECT_EQ(Ed(1, 0)->text(), QStringLiteral("-0.2dB"));
     ClearThroughTheDialog();
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
     EXPECT_EQ(Ed(1, 0)->text(), QStringLiteral("-0.1dB"));
     sim.Hold(false);
 
-    ASSERT_TRUE(waitUntil([&] { return sim.MixLevel(26, 1) == Unit().GetMix(26, 1) && UnitMatchesTheEditor(); }, 15000))
+    // Everything queued has arrived once the clearing's last frame has.
+    ASSERT_TRUE(waitUntil([&] { return LevelsHeard(41, 25) == 2; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }, 5000))
         << "the unit holds " << sim.MixLevel(26, 1) << ", the editor " << Unit().GetMix(26, 1);
     EXPECT_EQ(sim.MixLevel(26, 1), 279);
 }
