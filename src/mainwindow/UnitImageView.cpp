@@ -80,6 +80,10 @@ void UnitImageView::ShowUnitImage()
             for (int n = 26; n < 34; ++n)
                 m_hub.Editor().ShowDelayLine(n);
     }
+    // The curves, the editors' side faders and the page switch run unfilled
+    // even when a caller holds a fill around the whole show: otherwise the
+    // side faders would keep the previous image.
+    UpdatingPause unfilled(m_hub.FUpdatingControls);
     RefreshAllCurves();
     if (auto* xover = m_hub.Find<QWidget>(QStringLiteral("rzgFftDanteXover"))) {
         xover->setVisible(false);

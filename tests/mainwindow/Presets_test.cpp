@@ -1,5 +1,6 @@
 // Loading the unit, presets, preset and unit files and the lock, end to end
 // against the simulated unit over its real links.
+#include "ImageControls.h"
 #include "MainFixture.h"
 
 #include "dialogs/FHidData.h"
@@ -9,10 +10,12 @@
 #include "dialogs/FStorePreset.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
+#include "model/McsReplies.h"
 #include "model/PresetFiles.h"
 #include "model/PresetTransfer.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FileDialogSeam.h"
+#include "platform/widgets/MenuItem.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,6 +25,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using testsupport::SimReply;
 using testsupport::SimUnit;
@@ -229,6 +234,35 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
+    }
+
+    // The unit's state with variant k of the crafted image.
+    SimUnit::State Crafted(int k) const
+    {
+        RecordingHost host;
+        LUnitControl model(&host);
+        imagecontrols::Craft(model, k);
+        SimUnit::State crafted = state;
+        const std::uint8_t* bytes = model.Image().Data();
+        std::copy(bytes, bytes + SimUnit::kDumpFirst, crafted.image.begin());
+        std::copy(bytes + 50, bytes + SimUnit::kImageSize, crafted.image.begin() + 50);
+        return crafted;
+    }
+    // Since the last clear the unit gave every parameter block and then got
+    // the poll that ends the loading chain, in the handler that shows the image.
+    bool LoadingChainEnded() const
+    {
+        int blocks = 0;
+        bool polled = false;
+        for (const auto& r : sim->Requests()) {
+            if (r.frame[5] == mcs::MCS_GET_PARAM_BLOCK) {
+                ++blocks;
+                polled = false;
+            } else if (r.frame[5] == mcs::MCS_POLL) {
+                polled = true;
+            }
+        }
+        return blocks == mcs::kBlockCount && polled;
     }
 
     std::unique_ptr<SimUnit> sim;
@@ -780,4 +814,64 @@ TEST_F(PresetsTest, AFormedNameReplacesAnExistingFileOnlyWhenTheUserSaysSo)
     ASSERT_TRUE(waitUntil([&] { return !questions.empty(); }, 3000));
     EXPECT_TRUE(questions.back().contains(QLatin1String("clone.unt")));
     EXPECT_EQ(ReadAll(Path("clone.unt")), QByteArray("earlier"));
+}
+
+// The end of every loading chain and a preset file opened online leave every
+// family as the image holds it, the Aux and Eff side faders included.
+TEST_F(PresetsTest, EveryOnlinePathShowsTheWholeImage)
+{
+    NewUnit(Crafted(1));
+    ConnectOver(Transport::Tcp);
+    {
+        SCOPED_TRACE("connect");
+        imagecontrols::ExpectShowsImage(*window);
+    }
+    struct Route {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Route routes[] = {
+        {"File > Open",
+         [&] {
+             RecordingHost host;
+             LUnitControl model(&host);
+             imagecontrols::Craft(model, 2);
+             WriteAll(Path("crafted.prs"), presetfile::BuildPresetFile(model));
+             nextPath = Path("crafted.prs");
+             window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+             ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+             ASSERT_EQ(window->UnitControl().GetGain(0), model.GetGain(0));
+         }},
+        {"recall",
+         [&] {
+             sim->SetFactoryImage(Crafted(3).image);
+             answerWith = modal::kLeaveOpen;
+             window->Find<BmpButton>(QStringLiteral("bRecall"))->Click();
+             window->Dialogs().fmRecallPreset->SelectRow(0);
+             window->Dialogs().fmStoreName->btnOK->click();
+             answerWith = 1;
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }, 10000));
+         }},
+        {"online copy",
+         [&] {
+             sim->SetState(Crafted(4));
+             window->CopyChannel(1, 2);
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }, 10000));
+         }},
+        {"online link change",
+         [&] {
+             sim->SetState(Crafted(5));
+             window->ReloadAfterLinkChange();
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }, 10000));
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        window->Find<BmpButton>(QStringLiteral("rzbMenuEff"))->Click();
+        sim->ClearRequests();
+        route.show();
+        EXPECT_FALSE(window->IsUpdatingControls());
+        EXPECT_EQ(window->CurrentPage(), 42);
+        imagecontrols::ExpectShowsImage(*window);
+    }
 }
