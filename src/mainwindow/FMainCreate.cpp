@@ -77,9 +77,7 @@ void TfmMain::FormCreate()
     FDanteCompChannel = 34;
     FGateChannel = 0;
 
-    for (const char* name : {"rzgFftInA", "rzgParamGain"})
-        if (auto* box = Find<QWidget>(QLatin1String(name)))
-            box->show();
+    FPages->ShowStartPanels();
 
     resize(mainconst::kDesignWidth, mainconst::kDesignHeight);
     if (auto* preset = Find<QWidget>(QStringLiteral("rzgPreset")))

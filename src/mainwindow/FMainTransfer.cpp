@@ -1,6 +1,7 @@
 // The loading chain, preset transfers and acknowledgement steps, as the main
 // window serves them.
 #include "mainwindow/FMain.h"
+#include "mainwindow/CurveViews.h"
 #include "mainwindow/MainUsb.h"
 
 #include "dialogs/FInformation.h"
@@ -97,8 +98,7 @@ public:
             ms = m_w.MainOptions().loadPauseMs;
         QTimer::singleShot(ms, &m_w, [w = &m_w] { w->Transfer().ContinuePresetLoad(); });
     }
-    // The band editors come with the main window's pages.
-    void RefreshPeqSelection() override {}
+    void RefreshPeqSelection() override { m_w.Curves().RefreshPeqSelection(); }
 
 private:
     TfmMain& m_w;
