@@ -5,9 +5,9 @@
 
 #include <bit>
 
-// The group word of a channel, as the model's setters walk it: every mirror,
-// the EQ bypass, the copy and the page master read groups through here, so
-// that what is shown, drawn and edited agree. Inputs and outputs only (it
+// The group word of a channel, the model's own lookup that its setters and
+// the channel copy walk: every mirror, the EQ bypass and the page master read
+// groups through here, so that what is shown, drawn and edited agree. Inputs and outputs only (it
 // always holds the channel's own bit); other channels have no word (0).
 inline std::uint16_t GetLinkGroupMask(const LUnitControl& unit, int channel)
 {
