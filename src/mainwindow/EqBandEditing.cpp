@@ -51,13 +51,6 @@ bool IsShelfOrPass(int type)
     return type >= 1 && type <= 4;
 }
 
-// The channel's link group, which always holds the channel itself (a channel
-// no group holds bypasses alone).
-std::uint16_t LinkGroupMaskOf(const LUnitControl& unit, int channel)
-{
-    const int bit = channel >= 26 ? channel - 26 : channel;
-    return std::uint16_t(GetLinkGroupMask(unit, channel) | (1u << bit));
-}
 } // namespace
 
 QString EqBandEditing::PageSuffix(int channel)
@@ -414,7 +407,7 @@ void EqBandEditing::vrbEqBypassInAClick(QObject* sender)
     const int bit = output ? ch - 26 : ch;
     const std::uint16_t bits = output ? 0x00FF : 0xFFFF;
     std::uint16_t mask = unit.GetEqBypassMask(ch);
-    const std::uint16_t group = LinkGroupMaskOf(unit, ch) & bits;
+    const std::uint16_t group = GetLinkGroupMask(unit, ch) & bits;
     std::uint8_t flag = 0;
     const int x = plot->width() / 3;
     const int y = plot->height() / 4;
