@@ -70,7 +70,7 @@ protected:
         return found;
     }
     // The deferred side edit has been applied.
-    void Settle() { ASSERT_TRUE(waitUntil([&] { return !window->tmEqCurve->isActive(); }, 2000)); }
+    void Settle() { ASSERT_TRUE(waitUntil([&] { return !window->tmEqCurve->isActive(); })); }
 
     TMyPEQAllpassBandPassStop* Peq(const char* suffix)
     {
@@ -249,7 +249,7 @@ TEST_F(EqBandsTest, NoBandSelectedStoresAndSendsNothing)
     QTest::keyClick(box, Qt::Key_Right);
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_FALSE(window->tmEqCurve->isActive());
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     for (int b = 0; b < 5; ++b)
         EXPECT_EQ(Unit().GetPeqBand(0, b), before[std::size_t(b)]) << b;
 }

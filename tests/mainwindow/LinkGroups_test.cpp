@@ -80,20 +80,20 @@ TEST_F(LinkGroupsTest, MirrorsLeaveDanteAuxEffAndTheSharedEditorAlone)
     groups.MirrorGainToLinked(16, -40);
     groups.MirrorMuteToLinked(24, true);
     groups.MirrorPhaseToLinked(25, true);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     groups.MirrorGainToLinked(1, -40);
     EXPECT_EQ(Fader(QStringLiteral("isGainInA"))->Position(), editor);
     EXPECT_EQ(Fader(QStringLiteral("isGainBackupInA"))->Position(), -40);
     EXPECT_EQ(Fader(QStringLiteral("isGainBackupInQ"))->Position(), dante);
-    EXPECT_TRUE(log->sent.empty()); // stored only
+    EXPECT_TRUE(InputFrames().empty()); // stored only
 
     groups.MirrorGateToLinked(2, 1, 9);
     for (const char* x : {"A", "B", "C"}) {
         EXPECT_EQ(Fader(QStringLiteral("isGateAttackIn") + QLatin1String(x))->Position(), 9) << x;
         EXPECT_EQ(Box(QStringLiteral("cvdGateAttackIn") + QLatin1String(x))->Text(), QStringLiteral("10ms")) << x;
     }
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_FALSE(window->IsUpdatingControls());
 }
 

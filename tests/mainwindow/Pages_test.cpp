@@ -239,7 +239,7 @@ TEST_F(PagesTest, HoldingAnArrowStepsUntilRelease)
     QApplication::sendEvent(right, &press);
     EXPECT_TRUE(window->PageNav().SliderTimer()->isActive());
     EXPECT_EQ(window->PageNav().SliderTimer()->interval(), 200);
-    ASSERT_TRUE(waitUntil([&] { return window->PageNav().MenuStripStop() == 19; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return window->PageNav().MenuStripStop() == 19; }));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(right, &release);

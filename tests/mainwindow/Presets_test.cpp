@@ -150,7 +150,7 @@ protected:
 
     void WaitForLoadingChain()
     {
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     }
 
     // Codes the unit got since the last clear, without meter polls and keep-alives.
@@ -183,7 +183,7 @@ protected:
         late.delayMs = kLateMs;
         sim->SetFaults(late);
         const int polls = sim->RequestCount(mcs::MCS_POLL);
-        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_POLL) > polls; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_POLL) > polls; }));
         sim->ClearRequests();
         start();
     }
@@ -329,11 +329,11 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         window->HidDataClick(); // the traffic window lists what passes
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         TfmLockPassWord* prompt = window->Dialogs().fmLockPassWord;
-        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }));
         EXPECT_EQ(prompt->edName->echoMode(), QLineEdit::Password);
         if (cancel) {
             prompt->bnCancel->click();
-            ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+            ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
             EXPECT_EQ(sim->RequestCount(0x11), 1);
             EXPECT_EQ(sim->RequestCount(0x22), 0);
             EXPECT_FALSE(Online());
@@ -341,7 +341,7 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         }
         prompt->edName->setText(QStringLiteral("9999"));
         prompt->btnOK->click();
-        ASSERT_TRUE(waitUntil([&] { return !messages.empty(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !messages.empty(); }));
         EXPECT_EQ(messages.back(), QStringLiteral("Password Error!!"));
         EXPECT_EQ(sim->RequestCount(0x22), 0) << "a refused password does not go on";
         EXPECT_TRUE(prompt->isVisible());
@@ -396,7 +396,7 @@ TEST_F(PresetsTest, AfterUnlockingAPresetFileLoadRunsItsProgressToTheEnd)
     window->Find<MenuItem>(QStringLiteral("Save"))->Click();
     nextPath = Path("unlocked.prs");
     window->Find<MenuItem>(QStringLiteral("Open"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
     EXPECT_EQ(fmProcess->ProgressBar->maximum(), 650);
     EXPECT_EQ(fmProcess->ProgressBar->value(), fmProcess->ProgressBar->maximum());
 }
@@ -417,7 +417,7 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     // on its own second acknowledgement, not on a poll going out.
     ASSERT_TRUE(waitUntil([&] {
         return sim->GetState().presets[4].stored && window->Transfer().AckState() == PresetTransfer::kAckNone;
-    }, 3000));
+    }));
     EXPECT_EQ(Codes(), (std::vector<int>{0x26, 0x21}));
     EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(1, "Choir         ").Pack(LCmd::kFramed));
     EXPECT_EQ(Frames()[1][6], 5) << "slot index 4 is preset 5";
@@ -433,7 +433,7 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     window->Dialogs().fmRecallPreset->SelectRow(0);
     EXPECT_EQ(window->Dialogs().fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
     window->Dialogs().fmStoreName->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }));
     std::vector<int> expected{0x20};
     expected.insert(expected.end(), 61, 0x27);
     EXPECT_EQ(Codes(), expected);
@@ -465,7 +465,7 @@ TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
     nextPath = Path("show.prs");
     window->Find<MenuItem>(QStringLiteral("Open"))->Click();
     EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Open, QStringLiteral("*.prs|*.prs")));
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
     EXPECT_TRUE(std::equal(before.begin() + 50, before.begin() + 3062, Image() + 50));
     EXPECT_FALSE(fmProcess->isVisible());
 
@@ -528,7 +528,7 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     sim->ClearRequests();
     nextPath = Path("clone.unt.txt");
     window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }));
     EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Save, QStringLiteral("*.unt|*.unt")));
     const QByteArray file = ReadAll(Path("clone.unt"));
     ASSERT_EQ(file.size(), 60555);
@@ -544,8 +544,8 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     nextPath = Path("clone.unt");
     window->Find<MenuItem>(QStringLiteral("Download"))->Click();
     EXPECT_FALSE(window->isEnabled()) << "disabled while the download runs";
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000)) << "offline while the unit restarts";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); })) << "offline while the unit restarts";
     EXPECT_TRUE(window->isEnabled());
     const SimUnit::State cloned = sim->GetState();
     EXPECT_EQ(cloned.factoryResets, 1);
@@ -566,7 +566,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
     ConnectOver(Transport::Tcp);
     nextPath = Path("good.unt");
     window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("good.unt")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("good.unt")); }));
     const QByteArray good = ReadAll(Path("good.unt"));
     QByteArray badSlot = good;
     badSlot[35 + 3026] = 21;
@@ -574,7 +574,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
         {"short.unt", good.left(60552)},
         {"slot.unt", badSlot},
     };
-    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }));
     sim->ClearRequests();
     for (const auto& [name, bytes] : files) {
         ExpectRefused(name, bytes, window->Find<MenuItem>(QStringLiteral("Download")), QStringLiteral("Download File Error !!"));
@@ -605,7 +605,7 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         ConnectOver(Transport::Tcp);
         nextPath = Path("lost.unt");
         window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("lost.unt")); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("lost.unt")); }));
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -618,11 +618,11 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         sim->DropAt(c.dropOn, c.occurrence);
         c.start();
         // The clock moves only once the unit is gone, so no reply in flight times out.
-        ASSERT_TRUE(waitUntil([&] { return !sim->DropPending(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !sim->DropPending(); }));
         ASSERT_TRUE(waitUntil([&] {
             linkClock.AdvanceToNextDeadline();
             return !Online();
-        }, 10000));
+        }));
         EXPECT_FALSE(window->HasAnyLink());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
@@ -632,7 +632,7 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         // Back online: the chain loads the unit as it is, and a late
         // acknowledgement continues nothing.
         // The scan dialog takes a new scan once it has shown the broken link.
-        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         WaitForLoadingChain();
         if (HasFatalFailure()) {
@@ -691,12 +691,12 @@ TEST_F(PresetsTest, FactoryDefaultOverUsbRestartsTheUnitAndGoesOffline)
     ConnectOver(Transport::Usb);
     // The chain's closing poll has been acknowledged once the meter poll
     // goes out: no acknowledgement of another request is on its way.
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x43) > 0; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x43) > 0; }));
     window->Transfer().StartFactoryDefault();
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; })) << "the restart reached the unit";
     EXPECT_EQ(sim->GetState().factoryResets, 1);
     EXPECT_FALSE(window->Usb().HasHidDevice()) << "the devices were let go";
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_FALSE(Online());
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
 }
@@ -727,11 +727,11 @@ TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
         StartWhileALatePollIsInFlight(c.start);
         // The poll was answered before the step's request left; the step's own
         // acknowledgement is still on its way.
-        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(c.own) > 0; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(c.own) > 0; }));
         EXPECT_EQ(window->Transfer().AckState(), c.pending);
         EXPECT_EQ(sim->RequestCount(c.next), 0);
         sim->SetFaults({}); // the step's acknowledgement stays late; the rest comes at once
-        ASSERT_TRUE(waitUntil(c.done, 10000));
+        ASSERT_TRUE(waitUntil(c.done));
         EXPECT_GE(First(c.next).atUs, First(c.own).repliedUs);
         EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
         EXPECT_TRUE(Online());
@@ -743,16 +743,16 @@ TEST_F(PresetsTest, FactoryDefaultWaitsForItsOwnSlowAcknowledgementThenRestarts)
 {
     ConnectOver(Transport::Usb, QuickKeepAlive());
     StartWhileALatePollIsInFlight([this] { window->Transfer().StartFactoryDefault(); });
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_FACTORY_RESET) > 0; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_FACTORY_RESET) > 0; }));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckFactoryReset);
     EXPECT_TRUE(window->Usb().HasHidDevice()) << "still waiting for the reset's acknowledgement";
     // Slower than the 300 ms to going offline: a restart queued on the poll's
     // acknowledgement would never be written.
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; })) << "the restart reached the unit";
     EXPECT_EQ(sim->GetState().factoryResets, 1);
     EXPECT_FALSE(window->Usb().HasHidDevice()) << "the devices were let go";
     EXPECT_GE(First(mcs::MCS_MCU_RESET).atUs, First(mcs::MCS_FACTORY_RESET).repliedUs);
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_FALSE(Online());
 }
 
@@ -811,7 +811,7 @@ TEST_F(PresetsTest, AFormedNameReplacesAnExistingFileOnlyWhenTheUserSaysSo)
     nextPath = Path("clone");
     replace = false;
     window->tmUpload->start();
-    ASSERT_TRUE(waitUntil([&] { return !questions.empty(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !questions.empty(); }));
     EXPECT_TRUE(questions.back().contains(QLatin1String("clone.unt")));
     EXPECT_EQ(ReadAll(Path("clone.unt")), QByteArray("earlier"));
 }

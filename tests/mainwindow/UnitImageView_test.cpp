@@ -81,7 +81,7 @@ TEST_F(UnitImageViewTest, CraftedImageSendsNothingAndEndsOnTheGainPage)
     ASSERT_EQ(window->CurrentPage(), 3);
     log->sent.clear();
     window->ShowUnitImage();
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_FALSE(window->IsUpdatingControls());
     EXPECT_EQ(window->CurrentPage(), 42);
     EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuGain"))->Down());
@@ -163,7 +163,7 @@ TEST_F(UnitImageViewTest, EveryPageShowsTheUnitsImageAfterTheLoadingChain)
     Start(std::move(options));
     window->SetUnitIp({127, 0, 0, 1});
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     const LUnitControl& u = window->UnitControl();
     EXPECT_EQ(window->CurrentPage(), 42);
     EXPECT_FALSE(window->IsUpdatingControls());
