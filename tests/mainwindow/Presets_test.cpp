@@ -3,6 +3,8 @@
 #include "ImageControls.h"
 #include "MainFixture.h"
 
+#include "dialogs/FChNameList.h"
+#include "dialogs/FChannelName.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FProcess.h"
@@ -16,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/widgets/FileDialogSeam.h"
 #include "platform/widgets/MenuItem.h"
+#include "platform/widgets/Label.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,7 +27,9 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 
@@ -63,6 +68,59 @@ public:
     void MarkOverviewCurveDirty(int) override {}
     std::vector<ByteVector> frames;
 };
+
+// Names in GBK as a Chinese installation gives them, and two that are not GBK
+// at all: where each shows, its bytes and its text.
+struct ChannelName
+{
+    int channel;
+    const char* label;
+    const char* pageButton; // its hint shows the name too; nullptr: none
+    QByteArray bytes;       // up to 8, NUL-padded in the record
+    QString text;
+};
+
+const std::vector<ChannelName>& GbkChannelNames()
+{
+    static const std::vector<ChannelName> names{
+        {0, "lbMatrixChNameInA", "rzbMenuInA", QByteArray("\xFFMic\xD6"), QStringLiteral("\uFFFDMic\uFFFD")},
+        {2, "lbMatrixChNameInC", "rzbMenuInC", QByteArray("\xBB\xB0\xCD\xB2"), QStringLiteral("话筒")},
+        {17, "lbMatrixChNameInR", nullptr, QByteArray("\xD6\xF7\xBD\xB2"), QStringLiteral("主讲")},
+        {24, "lbMatrixChNameAux", nullptr, QByteArray("\xB8\xA8\xD6\xFA"), QStringLiteral("辅助")},
+        {25, "lbMatrixChNameEff", nullptr, QByteArray("\xD0\xA7\xB9\xFB"), QStringLiteral("效果")},
+        {26, "lbMatrixChNameOutA", "rzbMenuOutA", QByteArray("\xD6\xF7\xD2\xF4\xCF\xE4\xD7\xF3"), QStringLiteral("主音箱左")},
+        {34, "lbMatrixChNameOutI", nullptr, QByteArray("\xC2\xBC\xD2\xF4"), QStringLiteral("录音")},
+    };
+    return names;
+}
+
+QByteArray Padded(QByteArray bytes, int width, char pad)
+{
+    bytes.append(width - bytes.size(), pad);
+    return bytes;
+}
+
+const QByteArray kCurrentPreset("\xBB\xE1\xD2\xE9\xCA\xD2"); // 会议室
+const QByteArray kHallPreset("\xB4\xF3\xCC\xFC");               // 大厅, slot U02
+const QByteArray kDamagedPreset("\xFFHall\xD6");                  // slot U07
+
+// The sample unit with those channel names, the current preset 会议室 and the
+// preset names 大厅 (U02) and a damaged one (U07), each NUL-padded.
+SimUnit::State GbkNamedState()
+{
+    SimUnit::State state = SimUnit::SampleState(1);
+    for (const ChannelName& n : GbkChannelNames()) {
+        const QByteArray field = Padded(n.bytes, img::kNameSize, '\0');
+        std::copy(field.begin(), field.end(), state.image.begin() + img::RecordOffset(n.channel));
+    }
+    const QByteArray current = Padded(kCurrentPreset, img::kPresetNameSize, ' ');
+    std::copy(current.begin(), current.end(), state.image.begin() + img::kPresetName);
+    for (const auto& [slot, name] : {std::pair{1, kHallPreset}, std::pair{6, kDamagedPreset}}) {
+        const QByteArray field = Padded(name, img::kPresetNameSize, '\0');
+        std::copy(field.begin(), field.end(), state.presets[std::size_t(slot)].dump.begin() + 2);
+    }
+    return state;
+}
 
 bool IsBackground(std::uint8_t code)
 {
@@ -873,5 +931,175 @@ TEST_F(PresetsTest, EveryOnlinePathShowsTheWholeImage)
         EXPECT_FALSE(window->IsUpdatingControls());
         EXPECT_EQ(window->CurrentPage(), 42);
         imagecontrols::ExpectShowsImage(*window);
+    }
+}
+
+// --- names in GBK ---
+
+class GbkNamesTest : public PresetsTest
+{
+protected:
+    void SetUp() override
+    {
+        PresetsTest::SetUp();
+        state = GbkNamedState();
+        NewUnit(state);
+        ConnectOver(Transport::Tcp);
+    }
+
+    QString Caption(const char* label) const
+    {
+        auto* l = window->Find<Label>(QLatin1String(label));
+        return l ? l->Caption() : QStringLiteral("(no label)");
+    }
+
+    QByteArray SimName(int channel) const
+    {
+        const ByteVector record = sim->ChannelRecordBytes(channel);
+        return QByteArray(reinterpret_cast<const char*>(record.data()), img::kNameSize);
+    }
+
+    std::vector<ByteVector> NameFrames() const
+    {
+        std::vector<ByteVector> frames;
+        for (const ByteVector& f : Frames())
+            if (f[5] == mcs::MCS_CHANNEL_NAME)
+                frames.push_back(f);
+        return frames;
+    }
+    ByteVector NameFrame(int channel, const QByteArray& bytes) const
+    {
+        return CM_MCS_CHANNEL_NAME(window->GetUnitId(), unsigned(channel), Padded(bytes, img::kNameSize, '\0').toStdString())
+            .Pack(LCmd::kFramed);
+    }
+};
+
+TEST_F(GbkNamesTest, ChannelNamesShowOnEverySurfaceAndGoBackUnchanged)
+{
+    for (const ChannelName& n : GbkChannelNames()) {
+        SCOPED_TRACE(n.label);
+        EXPECT_EQ(Caption(n.label), n.text);
+        if (n.pageButton)
+            EXPECT_EQ(window->Find<BmpButton>(QLatin1String(n.pageButton))->Hint(), n.text);
+    }
+
+    // OK in the name dialog without typing sends the name as it was.
+    modal::SetDialogAnswer([](QDialog* dialog) {
+        if (auto* name = qobject_cast<TfmChannelName*>(dialog))
+            QTest::keyClick(name->edName, Qt::Key_Return);
+        return 1;
+    });
+    for (const ChannelName& n : GbkChannelNames()) {
+        if (n.channel == 24 || n.channel == 25)
+            continue; // their labels open nothing
+        SCOPED_TRACE(n.label);
+        sim->ClearRequests();
+        auto* label = window->Find<Label>(QLatin1String(n.label));
+        label->OnClick(label);
+        EXPECT_EQ(window->Dialogs().fmChannelName->edName->text(), n.text);
+        ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }, 3000));
+        EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(n.channel, n.bytes)});
+        ASSERT_TRUE(waitUntil([&] { return SimName(n.channel) == Padded(n.bytes, img::kNameSize, '\0'); }, 3000));
+        EXPECT_EQ(Caption(n.label), n.text);
+    }
+
+    // The name list shows every name; Set with one row changed sends that row only.
+    sim->ClearRequests();
+    std::vector<QString> listed;
+    modal::SetDialogAnswer([&](QDialog* dialog) {
+        if (auto* list = qobject_cast<TfmChNameList*>(dialog)) {
+            for (const ChannelName& n : GbkChannelNames())
+                listed.push_back(list->Edit(n.channel) ? list->Edit(n.channel)->text() : QString());
+            list->Edit(27)->setText(QStringLiteral("Fill L"));
+            list->btnOK->click();
+        }
+        return 1;
+    });
+    window->Find<MenuItem>(QStringLiteral("ChNameList"))->Click();
+    ASSERT_EQ(listed.size(), GbkChannelNames().size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (GbkChannelNames()[i].channel != 24) // the list has no Aux row
+            EXPECT_EQ(listed[i], GbkChannelNames()[i].text) << GbkChannelNames()[i].label;
+    ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }, 3000));
+    // The rows go out in channel order, so an unchanged one would come first.
+    EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(27, "Fill L")});
+    for (const ChannelName& n : GbkChannelNames())
+        EXPECT_EQ(SimName(n.channel), Padded(n.bytes, img::kNameSize, '\0')) << n.label;
+}
+
+TEST_F(GbkNamesTest, PresetNamesShowInTheBarAndTheListsAndAreStoredUnchanged)
+{
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("会议室"));
+
+    answerWith = modal::kLeaveOpen;
+    window->Find<BmpButton>(QStringLiteral("bStore"))->Click();
+    TfmStorePreset* store = window->Dialogs().fmStorePreset;
+    TfmRecallPreset* recall = window->Dialogs().fmRecallPreset;
+    // NUL bytes of the reported names show as blanks.
+    const QString hall = QStringLiteral("  大厅") + QString(10, u' ');
+    const QString damaged = QStringLiteral("  \uFFFDHall\uFFFD") + QString(8, u' ');
+    EXPECT_EQ(store->vledPresetName->item(1, 1)->text(), hall);
+    EXPECT_EQ(recall->vledPresetName->item(2, 1)->text(), hall);
+    EXPECT_EQ(store->vledPresetName->item(6, 1)->text(), damaged);
+    EXPECT_EQ(recall->vledPresetName->item(7, 1)->text(), damaged);
+
+    // Stored again under the name the list shows, without typing: the same
+    // bytes, blank-padded, reach the unit, the bar and both lists.
+    struct Case
+    {
+        int row;
+        QByteArray bytes;
+        QString shown;
+    };
+    for (const Case& c : {Case{6, kDamagedPreset, QStringLiteral("\uFFFDHall\uFFFD")}, Case{1, kHallPreset, QStringLiteral("大厅")}}) {
+        SCOPED_TRACE(c.row);
+        const QByteArray name14 = Padded(c.bytes, img::kPresetNameSize, ' ');
+        if (!store->isVisible())
+            window->Find<BmpButton>(QStringLiteral("bStore"))->Click();
+        sim->ClearRequests();
+        store->SelectRow(c.row);
+        ASSERT_TRUE(window->Dialogs().fmStoreName->isVisible());
+        EXPECT_EQ(window->Dialogs().fmStoreName->edName->text(), c.shown);
+        QTest::keyClick(window->Dialogs().fmStoreName->edName, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] {
+            return sim->GetState().presetNumber == c.row + 1 && window->Transfer().AckState() == PresetTransfer::kAckNone;
+        }, 3000));
+        ASSERT_FALSE(Frames().empty());
+        EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(window->GetUnitId(), name14.toStdString()).Pack(LCmd::kFramed));
+        const auto held = sim->GetState().presets[std::size_t(c.row)].dump;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(held.data()) + 2, img::kPresetNameSize), name14);
+        EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), c.shown);
+        EXPECT_EQ(store->PresetName(c.row), name14);
+        EXPECT_EQ(recall->PresetName(c.row + 1), name14);
+    }
+}
+
+TEST_F(GbkNamesTest, NamesSurviveAPresetFile)
+{
+    nextPath = Path("names.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    const QByteArray saved = ReadAll(Path("names.prs"));
+    ASSERT_EQ(saved.size(), 3030);
+    const auto inFile = [&](int offset, int size) {
+        return saved.mid(presetfile::kHeaderSize + offset - img::kPresetFileFirst, size);
+    };
+    EXPECT_EQ(inFile(img::kPresetName, img::kPresetNameSize), Padded(kCurrentPreset, img::kPresetNameSize, ' '));
+    for (const ChannelName& n : GbkChannelNames())
+        EXPECT_EQ(inFile(img::RecordOffset(n.channel), img::kNameSize), Padded(n.bytes, img::kNameSize, '\0')) << n.label;
+
+    // Renamed since; the file brings the names back to the window and the unit.
+    window->SetUpdatingControls(true);
+    for (const ChannelName& n : GbkChannelNames())
+        window->ApplyChannelName(n.channel, Padded("x", img::kNameSize, '\0'));
+    window->UnitControl().StorePresetName("Other name    ");
+    window->SetUpdatingControls(false);
+    nextPath = Path("names.prs");
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return window->Transfer().FileLoadState() == 0 && sim->RequestCount(mcs::MCS_LOAD_END) == 1; }, 10000));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("会议室"));
+    for (const ChannelName& n : GbkChannelNames()) {
+        SCOPED_TRACE(n.label);
+        EXPECT_EQ(Caption(n.label), n.text);
+        EXPECT_EQ(SimName(n.channel), Padded(n.bytes, img::kNameSize, '\0'));
     }
 }
