@@ -308,7 +308,7 @@ TEST_F(EqBandsTest, ATypedBandValueStaysWithItsChannelAcrossPageSwitches)
         click(c.page);
         auto* box = Peq(c.page < 16 ? "InA" : "OutA")->QfactorEdit(c.band);
         QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return box->hasFocus(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return box->hasFocus(); }));
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QStringLiteral("5"));
         QTest::keyClick(box, Qt::Key_Return);

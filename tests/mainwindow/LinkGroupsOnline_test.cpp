@@ -72,7 +72,7 @@ protected:
         NewUnit(state);
         StartOver(Transport::Tcp, RealLinks());
         Connect();
-        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 15000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
         window->tmInLevelDet->stop();
     }
 
@@ -103,7 +103,7 @@ protected:
         OpenPage(QStringLiteral("rzbMenu") + page);
         Get<BmpButton>(QStringLiteral("rzbEq2") + editor)->Click();
         Move(Fader(QStringLiteral("isEqGain") + editor), 30);
-        ASSERT_TRUE(waitUntil([&] { return !window->tmEqCurve->isActive(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !window->tmEqCurve->isActive(); }));
     }
 
     // The image bytes that belong to a channel: its record, its bits in the
@@ -174,7 +174,7 @@ protected:
         const int bit = s.edited - s.first;
         ASSERT_TRUE(Word(Image(), bypassWord) >> bit & 1u);
         // The EQ bypass goes last: once the unit holds it, it holds every edit.
-        ASSERT_TRUE(waitUntil([&] { return Word(sim->GetState().image.data(), bypassWord) >> bit & 1u; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return Word(sim->GetState().image.data(), bypassWord) >> bit & 1u; }));
 
         ExpectOnlyTheEditedChannelChanged(s);
         const Screen after = ScreenOf(faders, buttons, s.edited, s);

@@ -897,7 +897,7 @@ TEST_F(PresetsTest, EveryOnlinePathShowsTheWholeImage)
              WriteAll(Path("crafted.prs"), presetfile::BuildPresetFile(model));
              nextPath = Path("crafted.prs");
              window->Find<MenuItem>(QStringLiteral("Open"))->Click();
-             ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+             ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
              ASSERT_EQ(window->UnitControl().GetGain(0), model.GetGain(0));
          }},
         {"recall",
@@ -908,19 +908,19 @@ TEST_F(PresetsTest, EveryOnlinePathShowsTheWholeImage)
              window->Dialogs().fmRecallPreset->SelectRow(0);
              window->Dialogs().fmStoreName->btnOK->click();
              answerWith = 1;
-             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }, 10000));
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }));
          }},
         {"online copy",
          [&] {
              sim->SetState(Crafted(4));
              window->CopyChannel(1, 2);
-             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }, 10000));
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }));
          }},
         {"online link change",
          [&] {
              sim->SetState(Crafted(5));
              window->ReloadAfterLinkChange();
-             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }, 10000));
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }));
          }},
     };
     for (const Route& route : routes) {
@@ -997,9 +997,9 @@ TEST_F(GbkNamesTest, ChannelNamesShowOnEverySurfaceAndGoBackUnchanged)
         auto* label = window->Find<Label>(QLatin1String(n.label));
         label->OnClick(label);
         EXPECT_EQ(window->Dialogs().fmChannelName->edName->text(), n.text);
-        ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }));
         EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(n.channel, n.bytes)});
-        ASSERT_TRUE(waitUntil([&] { return SimName(n.channel) == Padded(n.bytes, img::kNameSize, '\0'); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return SimName(n.channel) == Padded(n.bytes, img::kNameSize, '\0'); }));
         EXPECT_EQ(Caption(n.label), n.text);
     }
 
@@ -1020,7 +1020,7 @@ TEST_F(GbkNamesTest, ChannelNamesShowOnEverySurfaceAndGoBackUnchanged)
     for (std::size_t i = 0; i < listed.size(); ++i)
         if (GbkChannelNames()[i].channel != 24) // the list has no Aux row
             EXPECT_EQ(listed[i], GbkChannelNames()[i].text) << GbkChannelNames()[i].label;
-    ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }));
     // The rows go out in channel order, so an unchanged one would come first.
     EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(27, "Fill L")});
     for (const ChannelName& n : GbkChannelNames())
@@ -1063,7 +1063,7 @@ TEST_F(GbkNamesTest, PresetNamesShowInTheBarAndTheListsAndAreStoredUnchanged)
         QTest::keyClick(window->Dialogs().fmStoreName->edName, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] {
             return sim->GetState().presetNumber == c.row + 1 && window->Transfer().AckState() == PresetTransfer::kAckNone;
-        }, 3000));
+        }));
         ASSERT_FALSE(Frames().empty());
         EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(window->GetUnitId(), name14.toStdString()).Pack(LCmd::kFramed));
         const auto held = sim->GetState().presets[std::size_t(c.row)].dump;
@@ -1095,7 +1095,7 @@ TEST_F(GbkNamesTest, NamesSurviveAPresetFile)
     window->SetUpdatingControls(false);
     nextPath = Path("names.prs");
     window->Find<MenuItem>(QStringLiteral("Open"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return window->Transfer().FileLoadState() == 0 && sim->RequestCount(mcs::MCS_LOAD_END) == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return window->Transfer().FileLoadState() == 0 && sim->RequestCount(mcs::MCS_LOAD_END) == 1; }));
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("会议室"));
     for (const ChannelName& n : GbkChannelNames()) {
         SCOPED_TRACE(n.label);

@@ -236,7 +236,7 @@ TEST_F(UnitImageViewTest, EveryOfflinePathShowsTheWholeImage)
              craft(2);
              const std::uint16_t fileGain = window->UnitControl().GetGain(0) - 9;
              window->Find<MenuItem>(QStringLiteral("Open"))->Click();
-             ASSERT_TRUE(waitUntil([&] { return window->UnitControl().GetGain(0) == fileGain; }, 10000));
+             ASSERT_TRUE(waitUntil([&] { return window->UnitControl().GetGain(0) == fileGain; }));
          }},
         {"offline copy",
          [&] {
