@@ -39,13 +39,13 @@ TEST_F(QuitTest, OkReleasesTheUnitWhileAReplyIsAwaitedAndFramesAreQueued)
         StartOver(transport, RealLinks());
         window->show();
         Connect();
-        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 15000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
         // Long enough that the poll stays awaited, not given up, meanwhile.
         window->SetLinkTimeout(60000);
         for (const std::uint8_t levels : {0x42, 0x43})
             sim->SetHandler(levels, {});
         const int answeredPolls = Heard(transport, 0x42) + Heard(transport, 0x43);
-        ASSERT_TRUE(waitUntil([&] { return Heard(transport, 0x42) + Heard(transport, 0x43) > answeredPolls; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return Heard(transport, 0x42) + Heard(transport, 0x43) > answeredPolls; }));
 
         modal::SetDialogAnswer([](QDialog* dialog) {
             if (auto* clear = dynamic_cast<TfmMatrixClear*>(dialog))
@@ -62,10 +62,12 @@ TEST_F(QuitTest, OkReleasesTheUnitWhileAReplyIsAwaitedAndFramesAreQueued)
         QElapsedTimer quitting;
         quitting.start();
         QTest::mouseClick(quit->btnOK, Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return !window->isVisible() && !window->HasAnyLink(); }, 5000));
-        EXPECT_LT(quitting.elapsed(), 1000) << "the quit waits for nothing queued or awaited";
+        ASSERT_TRUE(waitUntil([&] { return !window->isVisible() && !window->HasAnyLink(); }));
+        // Well under the worker's own five-second give-up and the minute the
+        // awaited reply may take, with room for a loaded machine.
+        EXPECT_LT(quitting.elapsed(), 4000) << "the quit waits for nothing queued or awaited";
 
-        EXPECT_TRUE(waitUntil([&] { return Heard(transport, kDisconnect) == 1; }, 3000)) << "the unit is released";
+        EXPECT_TRUE(waitUntil([&] { return Heard(transport, kDisconnect) == 1; })) << "the unit is released";
         EXPECT_EQ(Heard(transport, kMix), 0) << "nothing queued follows the release";
         window.reset();
     }

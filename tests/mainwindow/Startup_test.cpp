@@ -247,6 +247,6 @@ TEST_F(Startup, FileExitAsksModallyAlsoOverTheCloseBoxsDialog)
     answerBy(&TfmExit::btnOK);
     exitItem->trigger();
     ASSERT_EQ(shows.size(), 1u) << "File > Exit over the open dialog shows it modally";
-    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
     EXPECT_FALSE(quit->isVisible());
 }

@@ -122,7 +122,7 @@ TEST_F(MatrixOnlineTest, RoutesAndGainsReachTheUnitAndClearingEmptiesIt)
 TEST_F(MatrixOnlineTest, AStepAfterAQueuedClearReachesTheUnitLast)
 {
     ClearThroughTheDialog();
-    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }));
     // Only the user's input goes out meanwhile: a level poll between the
     // steps would take the waiting step's place as the frame to collapse on.
     window->tmInLevelDet->stop();
@@ -141,8 +141,8 @@ TEST_F(MatrixOnlineTest, AStepAfterAQueuedClearReachesTheUnitLast)
     sim.Hold(false);
 
     // Everything queued has arrived once the clearing's last frame has.
-    ASSERT_TRUE(waitUntil([&] { return LevelsHeard(41, 25) == 2; }, 15000));
-    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return LevelsHeard(41, 25) == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }))
         << "the unit holds " << sim.MixLevel(26, 1) << ", the editor " << Unit().GetMix(26, 1);
     EXPECT_EQ(sim.MixLevel(26, 1), 279);
 }
