@@ -58,7 +58,10 @@ TEST_F(Startup, PrivateStateTakesItsFirstValues)
 TEST_F(Startup, PlotsHoldNoImageBeforeTheirFirstPaint)
 {
     Start();
-    const QList<LMyFFTDrawHpLp6dB*> plots = window->findChildren<LMyFFTDrawHpLp6dB*>();
+    QList<LMyFFTDrawHpLp6dB*> plots;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (auto* plot = dynamic_cast<LMyFFTDrawHpLp6dB*>(w))
+            plots.append(plot);
     ASSERT_GE(plots.size(), 36);
     for (const LMyFFTDrawHpLp6dB* plot : plots)
         EXPECT_FALSE(plot->HoldsLayers()) << plot->objectName().toStdString();

@@ -135,10 +135,12 @@ QRect BmpButton::CaptionArea() const
         else if (g.left() <= right && g.right() >= right)
             right = g.left() - 1;
     }
-    if (right - left < 2 * 3)
+    if (left == std::max(mine.left(), 0) && right == std::min(mine.right(), parent->width() - 1))
         return inner;
-    const QRect shown(QPoint(left - mine.left(), 0), QPoint(right - mine.left(), height() - 1));
-    return shown.adjusted(3, 1, -3, -1);
+    if (right < left)
+        return inner;
+    // A covered side leaves no room for the margin.
+    return QRect(QPoint(left - mine.left(), 1), QPoint(right - mine.left(), height() - 2));
 }
 
 void BmpButton::mousePressEvent(QMouseEvent* event)
