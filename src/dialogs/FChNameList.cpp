@@ -119,9 +119,9 @@ void TfmChNameList::btnOKClick()
         const QLineEdit* edit = Edit(c);
         if (edit == nullptr)
             continue;
-        const QByteArray name8 = AnsiField(edit->text(), kNameBytes);
-        QByteArray stored = m_host.StoredChannelName(c).left(kNameBytes);
-        stored = AnsiField(AnsiToWide(stored), kNameBytes);
+        // A row the user left alone keeps the very bytes it was filled with.
+        const QByteArray stored = AnsiField(m_host.StoredChannelName(c).left(kNameBytes), kNameBytes);
+        const QByteArray name8 = AnsiField(WideToAnsiKeeping(edit->text(), stored), kNameBytes);
         if (name8 != stored)
             m_host.RenameChannel(c, name8);
     }

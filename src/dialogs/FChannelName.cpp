@@ -48,15 +48,13 @@ void TfmChannelName::SetChannel(int channel)
 
 void TfmChannelName::SetEditName(const QByteArray& name)
 {
-    QByteArray trimmed = name;
-    while (!trimmed.isEmpty() && (trimmed.back() == ' ' || trimmed.back() == '\r'))
-        trimmed.chop(1);
-    edName->setText(AnsiToWide(trimmed));
+    m_shownName = AnsiWithoutTrailingBlanks(name);
+    edName->setText(AnsiToWide(m_shownName));
 }
 
 QByteArray TfmChannelName::EditName() const
 {
-    return WideToAnsi(edName->text());
+    return WideToAnsiKeeping(edName->text(), m_shownName);
 }
 
 void TfmChannelName::showEvent(QShowEvent* event)
@@ -84,8 +82,9 @@ void TfmChannelName::FormActivate()
 void TfmChannelName::btnOKClick()
 {
     // Cut on a whole character, so a Chinese name never ends in half a character.
-    const QByteArray name8 = AnsiField(edName->text(), kNameBytes);
-    edName->setText(AnsiToWide(name8));
+    const QByteArray name8 = AnsiField(EditName(), kNameBytes);
+    m_shownName = AnsiUpToNul(name8);
+    edName->setText(AnsiToWide(m_shownName));
     accept();
     m_host.RenameChannel(FChannel, name8);
 }

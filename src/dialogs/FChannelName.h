@@ -19,10 +19,12 @@ public:
 
     // Channels 0-23 and 26-41; lbChannel shows "In%d:" or "Out%d:".
     void SetChannel(int channel);
-    // The 8-bit name as the label shows it; trailing blanks and CRs go.
+    // The 8-bit name as the label shows it (up to its first NUL); trailing
+    // blanks and CRs go.
     void SetEditName(const QByteArray& name);
     int Channel() const { return FChannel; }
-    // edName's text as 8-bit text.
+    // edName's text as 8-bit text: the bytes it was filled with while the
+    // user has not edited it.
     QByteArray EditName() const;
 
     // "In%d:" with channel + 1 for 0-23, "Out%d:" with channel - 25 for 26-41.
@@ -45,4 +47,5 @@ protected:
 private:
     ChannelNameDialogHost& m_host;
     int FChannel = 0;
+    QByteArray m_shownName; // the bytes edName was filled with
 };

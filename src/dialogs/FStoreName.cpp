@@ -39,10 +39,8 @@ void TfmStoreName::SetLists(TfmStorePreset* store, TfmRecallPreset* recall)
 
 void TfmStoreName::SetEditName(const QByteArray& name)
 {
-    QString text = AnsiToWide(name);
-    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\r'))
-        text.chop(1);
-    edName->setText(text);
+    m_shownName = AnsiWithoutTrailingBlanks(name);
+    edName->setText(AnsiToWide(m_shownName));
 }
 
 void TfmStoreName::showEvent(QShowEvent* event)
@@ -79,16 +77,15 @@ void TfmStoreName::FormActivate()
 
 QByteArray TfmStoreName::NameField(const QString& text)
 {
-    QByteArray field = AnsiField(text, img::kPresetNameSize);
-    for (qsizetype i = field.size(); i > 0 && field[i - 1] == '\0'; --i)
-        field[i - 1] = ' ';
-    return field;
+    return AnsiField(text, img::kPresetNameSize, ' ');
 }
 
 void TfmStoreName::btnOKClick()
 {
-    const QByteArray name14 = NameField(edName->text());
-    edName->setText(AnsiToWide(name14));
+    // A name the user did not edit is stored with the bytes it came with.
+    const QByteArray name14 = AnsiField(WideToAnsiKeeping(edName->text(), m_shownName), img::kPresetNameSize, ' ');
+    m_shownName = name14;
+    edName->setText(AnsiToWide(m_shownName));
     const bool linked = m_host.IsLinkUp();
     if (FStoreMode) {
         if (linked && m_store)

@@ -58,4 +58,5 @@ private:
     TfmRecallPreset* m_recall = nullptr;
     int FPresetIndex = 0;
     bool FStoreMode = false;
+    QByteArray m_shownName; // the bytes edName was filled with
 };

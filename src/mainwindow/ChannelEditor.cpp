@@ -1,4 +1,5 @@
 #include "mainwindow/ChannelEditor.h"
+#include "mainwindow/EqBandEditing.h"
 
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/MyPEQAllpassBandPassStop.h"
@@ -148,6 +149,7 @@ void ChannelEditor::ShowEqBlock(TMyPEQAllpassBandPassStop* editor, int channel)
 {
     if (editor == nullptr)
         return;
+    m_hub.EqBands().EditorLoaded(*editor, channel);
     const LUnitControl& unit = m_hub.UnitControl();
     editor->SetNowIndex(0);
     for (int b = 0; b < 5; ++b) {

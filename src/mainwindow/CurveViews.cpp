@@ -208,32 +208,33 @@ void CurveViews::RefreshGainOverview()
 
 void CurveViews::RefreshCompareCurves(int page)
 {
-    // The overlays go onto the plot the page shows: its link master's.
+    // A page shows its link master's graph panel: the toggles on that panel,
+    // its dirty mask and its plot go together, whichever page shows them.
     const bool input = page >= 0 && page < 16;
     const bool output = page >= 26 && page < 34;
     if (!input && !output)
         return;
-    curve::Plot* shown = m_hub.PlotOf(m_hub.MasterOf(page));
+    const int panel = m_hub.MasterOf(page);
+    curve::Plot* shown = m_hub.PlotOf(panel);
     const int first = input ? 0 : 26;
     const int count = input ? 16 : 8;
     const QString kind = input ? QStringLiteral("In") : QStringLiteral("Out");
-    const std::array<TColor, 16>* inColours = &ChannelPalette;
+    std::uint32_t& mask = m_hub.FCompareMask[std::size_t(panel)];
     for (int n = 0; n < count; ++n) {
         const int source = first + n;
-        if (source == page)
+        if (source == panel)
             continue;
-        auto* button = m_hub.Find<PowerButton>(QStringLiteral("vrbShow") + Letter(n) + kind + Letter(page - first));
+        auto* button = m_hub.Find<PowerButton>(QStringLiteral("vrbShow") + Letter(n) + kind + Letter(panel - first));
         if (button == nullptr)
             break;
         const std::uint32_t bit = 1u << (source & 31);
-        std::uint32_t& mask = m_hub.FCompareMask[std::size_t(page)];
         if (!(mask & bit))
             continue;
         mask &= ~bit;
         CopySum(m_hub.PlotOf(source), shown, curve::slot::FirstCompare + n);
         if (button->Active() && shown != nullptr)
             shown->DrawBandCurve(curve::slot::FirstCompare + n,
-                                 input ? (*inColours)[std::size_t(n)] : OutputPalette[std::size_t(n)]);
+                                 input ? ChannelPalette[std::size_t(n)] : OutputPalette[std::size_t(n)]);
     }
 }
 
@@ -384,9 +385,8 @@ void CurveViews::vrbShowCompareClick(QObject* sender, int page)
     if (n < 0 || n >= (input ? 16 : 8))
         return;
     m_hub.FCompareMask[std::size_t(page)] &= ~(1u << (t & 31));
-    // The overlays live on the plot the page shows.
-    const int shownChannel = m_hub.MasterOf(page);
-    curve::Plot* plot = m_hub.PlotOf(shownChannel);
+    // A toggle draws on the plot of its own panel, whichever page shows it.
+    curve::Plot* plot = m_hub.PlotOf(page);
     if (plot == nullptr)
         return;
     const int slot = curve::slot::FirstCompare + n;
@@ -394,7 +394,7 @@ void CurveViews::vrbShowCompareClick(QObject* sender, int page)
         plot->DrawBandCurve(slot, input ? ChannelPalette[std::size_t(n)] : OutputPalette[std::size_t(n)]);
     else
         plot->RemoveCurve(slot);
-    if (auto* control = PlotControl(shownChannel))
+    if (auto* control = PlotControl(page))
         control->UpdateCurvePage();
 }
 

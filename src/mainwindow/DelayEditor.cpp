@@ -342,12 +342,8 @@ void DelayEditor::ShowDelayOnMembers(int channel, int samples, int imageLeft)
     if (channel < kFirstOutput || channel >= kFirstDanteOutput)
         return;
     UpdatingGuard fill(m_hub.FUpdatingControls);
-    const std::uint16_t group = m_hub.UnitControl().GetLinkMask(std::uint8_t(channel));
     const QString text = Text(samples, CurrentUnit());
-    for (int i = 0; i < 8; ++i) {
-        if (!(group >> i & 1u))
-            continue;
-        const int m = kFirstOutput + i;
+    for (int m : m_hub.Groups().Members(channel)) {
         m_hub.Editor().ShowDelayLine(m);
         auto* image = m_hub.Find<QWidget>(Named("imDelayOut", m));
         auto* time = m_hub.Find<Label>(Named("lbFftDelayTimeOut", m));

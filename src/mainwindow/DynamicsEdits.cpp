@@ -164,23 +164,11 @@ void DynamicsEdits::ShowOnMembers(int channel, int kind, int position, bool gate
     const int bit = channel - first;
     if (bit < 0 || bit >= count || kind < 0 || kind > 3)
         return;
-    const LUnitControl& unit = m_hub.UnitControl();
-    std::uint16_t group = unit.GetLinkWord(channel);
-    if (!(group >> bit & 1u)) {
-        group = 0;
-        for (int i = first; i < first + count; ++i)
-            if (const std::uint16_t word = unit.GetLinkWord(i); word >> bit & 1u) {
-                group = word;
-                break;
-            }
-    }
     const QString base = QLatin1String(gate ? kGateBases[kind] : kCompBases[kind]);
     UpdatingGuard fill(m_hub.FUpdatingControls);
-    for (int i = 0; i < count; ++i) {
-        if (!(group >> i & 1u))
-            continue;
-        auto* bar = m_hub.Find<TrackBar>(QStringLiteral("is") + base + Letter(i));
-        auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvd") + base + Letter(i));
+    for (int m : m_hub.Groups().Members(channel)) {
+        auto* bar = m_hub.Find<TrackBar>(QStringLiteral("is") + base + Letter(m - first));
+        auto* box = m_hub.Find<ValueBox>(QStringLiteral("cvd") + base + Letter(m - first));
         if (bar == nullptr || box == nullptr)
             return;
         bar->SetPosition(position);

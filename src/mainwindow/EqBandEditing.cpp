@@ -20,6 +20,7 @@
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,13 +51,6 @@ bool IsShelfOrPass(int type)
     return type >= 1 && type <= 4;
 }
 
-// The channel's link group, which always holds the channel itself (a channel
-// no group holds bypasses alone).
-std::uint16_t LinkGroupMaskOf(const LUnitControl& unit, int channel)
-{
-    const int bit = channel >= 26 ? channel - 26 : channel;
-    return std::uint16_t(GetLinkGroupMask(unit, channel) | (1u << bit));
-}
 } // namespace
 
 QString EqBandEditing::PageSuffix(int channel)
@@ -78,12 +72,23 @@ int EqBandEditing::EditorChannel(const QString& suffix) const
         return 24;
     if (suffix == QLatin1String("Eff"))
         return 25;
-    // The shared editors show the page's channel; before any page of their
-    // kind was loaded they stand for their first channel.
-    const int ch = m_hub.FSelectedChannel;
+    // The shared editors show the channel they were loaded with; before
+    // their first load they stand for their first channel.
     if (suffix == QLatin1String("InA"))
-        return ch >= 0 && ch < 16 ? ch : 0;
-    return ch >= 26 && ch < 34 ? ch : 26;
+        return m_loadedIn >= 0 ? m_loadedIn : 0;
+    return m_loadedOut >= 0 ? m_loadedOut : 26;
+}
+
+void EqBandEditing::EditorLoaded(TMyPEQAllpassBandPassStop& editor, int channel)
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && editor.isAncestorOf(focus)) {
+        UpdatingGuard fill(m_hub.FUpdatingControls);
+        focus->clearFocus();
+    }
+    if (channel >= 0 && channel < 16)
+        m_loadedIn = channel;
+    else if (channel >= 26 && channel < 34)
+        m_loadedOut = channel;
 }
 
 int EqBandEditing::SelectedBand(const TMyPEQAllpassBandPassStop& editor)
@@ -402,7 +407,7 @@ void EqBandEditing::vrbEqBypassInAClick(QObject* sender)
     const int bit = output ? ch - 26 : ch;
     const std::uint16_t bits = output ? 0x00FF : 0xFFFF;
     std::uint16_t mask = unit.GetEqBypassMask(ch);
-    const std::uint16_t group = LinkGroupMaskOf(unit, ch) & bits;
+    const std::uint16_t group = GetLinkGroupMask(unit, ch) & bits;
     std::uint8_t flag = 0;
     const int x = plot->width() / 3;
     const int y = plot->height() / 4;

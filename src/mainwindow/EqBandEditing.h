@@ -26,9 +26,15 @@ public:
     // Keyboard focus to the frequency box of the channel's editor.
     void FocusEqFreqEdit(int channel);
 
-    // The channel a band editor edits: the page's channel for the shared
-    // input and output editors, the bus itself for Aux and Eff.
+    // The channel a band editor edits: for the shared input and output
+    // editors the channel they were last loaded with, the bus itself for Aux
+    // and Eff. A value typed into a row belongs to the channel the editor
+    // showed, whichever page is shown when the row is left.
     int EditorChannel(const QString& suffix) const;
+    // The editor's rows are about to be written from the channel's image. A
+    // box of the editor that holds the focus is left first, under the fill:
+    // its text was typed for what the rows showed before and is dropped.
+    void EditorLoaded(TMyPEQAllpassBandPassStop& editor, int channel);
     // The channel a side edit of the editor goes to: the bus itself, or the
     // page's link master (FEditChannel).
     int EditChannelOf(const QString& suffix) const;
@@ -62,4 +68,8 @@ private:
     bool CorrectQ(TMyPEQAllpassBandPassStop& editor, int channel, int band, int type, double& q);
 
     TfmMain& m_hub;
+    // The channels the shared input and output editors were loaded with;
+    // -1 before their first load.
+    int m_loadedIn = -1;
+    int m_loadedOut = -1;
 };

@@ -207,6 +207,7 @@ void TfmMain::CreateControls()
     central->resize(FContentMinimum);
 
     FLayout = std::make_unique<WindowLayout>(FControls, FExtraHeight, FDanteEnabled);
+    FLayout->AttachScrollArea(scroller, FContentMinimum);
     FCaptions = std::make_unique<LanguageCaptions>(*this, FControls);
     FCaptions->ConnectMenu();
     FDelays->Connect();

@@ -22,8 +22,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -77,9 +75,7 @@ void TfmMain::FormCreate()
     FDanteCompChannel = 34;
     FGateChannel = 0;
 
-    for (const char* name : {"rzgFftInA", "rzgParamGain"})
-        if (auto* box = Find<QWidget>(QLatin1String(name)))
-            box->show();
+    FPages->ShowStartPanels();
 
     resize(mainconst::kDesignWidth, mainconst::kDesignHeight);
     if (auto* preset = Find<QWidget>(QStringLiteral("rzgPreset")))
@@ -263,11 +259,8 @@ void TfmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Guarded([&] {
-        // The content follows the window above the design size; below it the
-        // window scrolls over content of the design size.
-        if (auto* scroller = qobject_cast<QScrollArea*>(centralWidget()); scroller && scroller->widget())
-            scroller->widget()->resize(scroller->viewport()->size().expandedTo(FContentMinimum));
-        // The rules read the window's own size, as the form's Width and Height.
+        // The rules read the window's own size, as the form's Width and Height;
+        // they also size the scrolled content.
         if (FLayout)
             FLayout->FormResize(size());
     });

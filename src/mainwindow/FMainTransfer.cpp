@@ -1,7 +1,9 @@
 // The loading chain, preset transfers and acknowledgement steps, as the main
 // window serves them.
 #include "mainwindow/FMain.h"
+#include "mainwindow/CurveViews.h"
 #include "mainwindow/MainUsb.h"
+#include "mainwindow/UnitImageView.h"
 
 #include "dialogs/FInformation.h"
 #include "dialogs/FNetworkSetup.h"
@@ -9,7 +11,6 @@
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
-#include "platform/AnsiText.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
@@ -75,7 +76,7 @@ public:
         if (auto* label = m_w.Find<QLabel>(QStringLiteral("lbPstNum")))
             label->setText(number);
         if (auto* label = m_w.Find<QLabel>(QStringLiteral("lbPstName")))
-            label->setText(AnsiToWide(name14.data(), static_cast<int>(name14.size())).trimmed());
+            label->setText(PresetNameCaption(name14));
     }
     // The unit's own answer: the address is taken and shown, nothing is sent.
     void SetUnitIp(const std::array<std::uint8_t, 4>& ip) override { m_w.TakeUnitIp(ip); }
@@ -97,8 +98,7 @@ public:
             ms = m_w.MainOptions().loadPauseMs;
         QTimer::singleShot(ms, &m_w, [w = &m_w] { w->Transfer().ContinuePresetLoad(); });
     }
-    // The band editors come with the main window's pages.
-    void RefreshPeqSelection() override {}
+    void RefreshPeqSelection() override { m_w.Curves().RefreshPeqSelection(); }
 
 private:
     TfmMain& m_w;

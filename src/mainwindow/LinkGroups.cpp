@@ -213,12 +213,10 @@ void LinkGroups::ShowLinkGroups(int channel, bool visible)
             continue;
         toggle->SetActive(false);
         m_hub.FCompareMask[std::size_t(page)] &= ~bit;
-        // The overlays are drawn on the plot the page shows: its master's.
-        for (int slot : {page, m_hub.MasterOf(page)}) {
-            curve::Plot* plot = m_hub.PlotOf(slot);
-            if (plot != nullptr && plot->RemoveCurve(compareSlot))
-                RedrawPlot(m_hub, slot);
-        }
+        // The toggle's curve is on its own panel's plot.
+        curve::Plot* plot = m_hub.PlotOf(page);
+        if (plot != nullptr && plot->RemoveCurve(compareSlot))
+            RedrawPlot(m_hub, page);
     }
 }
 

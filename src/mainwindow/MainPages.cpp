@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -66,6 +67,26 @@ QString MainPages::ParamPanelName(int page)
     if (page >= 42 && page < 50)
         return QStringLiteral("rzgParam") + QLatin1String(kFunctionPages[page - 42]);
     return {};
+}
+
+std::vector<QWidget*> MainPages::AllPagePanels() const
+{
+    std::vector<QWidget*> panels;
+    for (int page : AllPages())
+        for (const QString& name : {GraphPanelName(page), ParamPanelName(page)})
+            if (auto* panel = m_hub.Find<QWidget>(name);
+                panel != nullptr && std::find(panels.begin(), panels.end(), panel) == panels.end())
+                panels.push_back(panel);
+    return panels;
+}
+
+void MainPages::ShowStartPanels()
+{
+    for (QWidget* panel : AllPagePanels())
+        panel->hide();
+    for (const char* name : {"rzgFftInA", "rzgFftGain", "rzgParamGain"})
+        if (auto* panel = m_hub.Find<QWidget>(QLatin1String(name)))
+            panel->show();
 }
 
 void MainPages::rzbMenuInAClick(QObject* sender)

@@ -184,21 +184,13 @@ void MicStrips::Connect()
             };
         }
     };
-    auto inertWheel = [this](const QString& name) {
-        if (auto* list = m_hub.Find<ComboBox>(name))
-            list->OnMouseWheel = [](QObject*, TShiftState, int, QPoint, bool& handled) { handled = true; };
-    };
     button(QStringLiteral("rzbLineInA"), &MicStrips::rzbLineInAClick);
     button(QStringLiteral("rzbPhantomInA"), &MicStrips::rzbPhantomInAClick);
     arrows(QStringLiteral("udLineInA"), &MicStrips::udLineInAChangingEx);
-    inertWheel(QStringLiteral("rzcLineInA"));
     for (int n = 0; n < 16; ++n) {
         button(Backup("rzbLine", n), &MicStrips::rzbLineBackupInAClick);
         button(Backup("rzbPhantom", n), &MicStrips::rzbPhantomBackupInAClick);
         arrows(Backup("udLine", n), &MicStrips::udLineBackupInAChangingEx);
-        // All sixteen lists, not only In1-8: a wheel change would show a
-        // level that was never sent.
-        inertWheel(Backup("rzcLine", n));
     }
     for (int level = 0; level < 5; ++level)
         button(QStringLiteral("rzbFbtLevel%1InA").arg(level), &MicStrips::rzbFbtLevel0InAClick);

@@ -10,6 +10,7 @@
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/Label.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,14 +51,23 @@ void PageSwitch::rzbMenuInAClick(QObject* sender)
     if (m_hub.FCommLink)
         m_hub.FCommLink->SetGraceResends(1);
 
-    // The old page: a channel page showed its link master's graph panel.
+    // The old page's panels are the ones shown for it: a channel page showed
+    // the graph panel of the link master it had then, whatever the groups
+    // are now.
     const int old = m_hub.FCurrentPage;
     auto* oldButton = m_hub.Find<BmpButton>(MainPages::ButtonName(old));
     const bool oldChannel = (old >= 0 && old < 16) || (old >= 26 && old < 34);
-    auto* oldGraph = m_hub.Find<QWidget>(MainPages::GraphPanelName(oldChannel ? m_hub.MasterOf(old) : old));
-    auto* oldParam = m_hub.Find<QWidget>(MainPages::ParamPanelName(old));
+    QWidget* oldGraph = m_shownGraph != nullptr
+                            ? m_shownGraph.data()
+                            : m_hub.Find<QWidget>(MainPages::GraphPanelName(oldChannel ? m_hub.MasterOf(old) : old));
+    QWidget* oldParam = m_shownParam != nullptr ? m_shownParam.data()
+                                                : m_hub.Find<QWidget>(MainPages::ParamPanelName(old));
     if (oldButton != nullptr)
         oldButton->SetCaptionColor(colors::clWhite);
+    // A box being left is finished here, for the channel it was typed for,
+    // before the editors are loaded for the new page; and with no focus left
+    // in the old page's panels, hiding them hands it to no other box.
+    LeaveFocusOf({oldGraph, oldParam});
 
     CurveViews& curves = m_hub.Curves();
     // The page's plots are drawn once, after all their curves changed.
@@ -113,6 +123,20 @@ void PageSwitch::rzbMenuInAClick(QObject* sender)
         panel->show();
         panel->raise();
     }
+    m_shownGraph = newGraph;
+    m_shownParam = newParam;
+}
+
+void PageSwitch::LeaveFocusOf(std::initializer_list<QWidget*> panels)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return;
+    for (QWidget* panel : panels)
+        if (panel != nullptr && panel->isAncestorOf(focus)) {
+            focus->clearFocus();
+            return;
+        }
 }
 
 void PageSwitch::Jump(const QString& name)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <QString>
+
+#include <initializer_list>
 
 class BmpButton;
 class QObject;
 class QTimer;
+class QWidget;
 class TfmMain;
 
 // Switching pages through the 32 page buttons, the jumps from the block
@@ -51,10 +56,16 @@ public:
 private:
     // Clicks a page's button from code and sets it down.
     void Jump(const QString& button);
+    // Takes the keyboard focus out of the panels, so a box there is left now.
+    static void LeaveFocusOf(std::initializer_list<QWidget*> panels);
 
     TfmMain& m_hub;
     QTimer* tmSlider = nullptr;
     BmpButton* FRepeatButton = nullptr;
+    // The panels the current page shows (none before the first switch: then
+    // the start page's own).
+    QPointer<QWidget> m_shownGraph;
+    QPointer<QWidget> m_shownParam;
     int m_menuStripStop = 0;
     int m_gainInStripPos = 0;
     int m_gateStripPos = 0;

@@ -34,7 +34,9 @@ void UnitDialogs::lbMatrixChNameInAClick(QObject* sender)
     if (label == nullptr || dialog == nullptr)
         return;
     dialog->SetChannel(label->Tag);
-    dialog->SetEditName(WideToAnsi(label->Caption()));
+    // The label shows the stored name; while it does, the dialog gets the
+    // stored bytes themselves, so an unedited name goes back unchanged.
+    dialog->SetEditName(WideToAnsiKeeping(label->Caption(), m_hub.StoredChannelName(label->Tag)));
     modal::ShowModal(dialog);
 }
 

@@ -13,6 +13,7 @@
 #include "model/Lunitcontrol.h"
 #include "model/PresetTransfer.h"
 #include "model/ValueText.h"
+#include "platform/AnsiText.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
@@ -37,16 +38,19 @@ QString Q(const std::string& text)
 }
 
 // A fixed-width name of the image, up to its first zero byte.
-QString NameText(const std::string& field, std::size_t width)
+QString NameText(std::string_view field, std::size_t width)
 {
-    std::string text = field.substr(0, std::min(width, field.size()));
-    if (const auto zero = text.find('\0'); zero != std::string::npos)
-        text.resize(zero);
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+    return AnsiToWide(field.substr(0, std::min(width, field.size())));
 }
 
 constexpr TColor kBtnFace = 0xFF00000F;
 } // namespace
+
+QString PresetNameCaption(std::string_view name14)
+{
+    const QByteArray bytes(name14.data(), qsizetype(std::min<std::size_t>(name14.size(), 14)));
+    return AnsiToWide(AnsiWithoutTrailingBlanks(bytes));
+}
 
 void UnitImageView::ShowUnitImage()
 {
@@ -80,6 +84,10 @@ void UnitImageView::ShowUnitImage()
             for (int n = 26; n < 34; ++n)
                 m_hub.Editor().ShowDelayLine(n);
     }
+    // The curves, the editors' side faders and the page switch run unfilled
+    // even when a caller holds a fill around the whole show: otherwise the
+    // side faders would keep the previous image.
+    UpdatingPause unfilled(m_hub.FUpdatingControls);
     RefreshAllCurves();
     if (auto* xover = m_hub.Find<QWidget>(QStringLiteral("rzgFftDanteXover"))) {
         xover->setVisible(false);
@@ -103,7 +111,7 @@ void UnitImageView::ShowPresetBox()
     if (auto* label = m_hub.Find<QLabel>(QStringLiteral("lbPstNum")))
         label->setText(QString::asprintf(number < 1 ? "F%02d" : "U%02d", number));
     if (auto* label = m_hub.Find<QLabel>(QStringLiteral("lbPstName")))
-        label->setText(NameText(m_hub.UnitControl().GetPresetName(), 14));
+        label->setText(PresetNameCaption(m_hub.UnitControl().GetPresetName()));
 }
 
 void UnitImageView::MarkAllCurves()

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 
 #include <string>
+#include <string_view>
 
 class TfmMain;
+
+// The current preset's name as the bottom bar shows it: up to its first NUL,
+// without the blanks it is padded with.
+QString PresetNameCaption(std::string_view name14);
 
 // Writes the whole parameter image into the window's controls: every page,
 // the curves and the overview, ending on the Gain page. Sends nothing.

@@ -221,8 +221,9 @@ std::uint16_t LUnitControl::GetLinkMask(LChannel c) const
         if (word >> bit & 1u)
             return word;
     }
-    // Nobody claims the channel: the word just below it stands in.
-    return c == kind.first ? own : GetLinkWord(c - 1);
+    // No lower channel claims it: whatever its own word holds, it is a group
+    // of its own, so that its edits never land on another channel.
+    return std::uint16_t(1u << bit);
 }
 
 template <class Write>

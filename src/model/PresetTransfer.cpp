@@ -354,6 +354,8 @@ bool PresetTransfer::SavePresetFile(const QString& path)
 
 bool PresetTransfer::OpenPresetFile(const QString& path)
 {
+    // No band stays selected in the editors, whether the file is taken or not.
+    m_host.RefreshPeqSelection();
     auto body = presetfile::ReadPresetFile(path);
     if (!body) {
         m_host.ShowMessage("SID_INFO_ERROR_FILE");
@@ -371,7 +373,6 @@ void PresetTransfer::ContinuePresetLoad()
         return;
     const std::vector<std::uint8_t> body = std::move(*m_pendingLoad);
     m_pendingLoad.reset();
-    m_host.RefreshPeqSelection();
     m_host.SetLinkTimeout(kFileTimeout);
     const bool linked = m_host.IsLinkUp();
     if (linked)

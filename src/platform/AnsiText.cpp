@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include <QList>
-
 namespace {
 
 class Converter
@@ -25,10 +23,10 @@ public:
 
     bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
-    // Converts in; a sequence that cannot be converted becomes '?' and the
-    // input moves on by skip(in) bytes.
+    // Converts in; a sequence that cannot be converted becomes replacement
+    // and the input moves on by skip(in) bytes.
     template <class Skip>
-    QByteArray Run(const QByteArray& input, Skip skip)
+    QByteArray Run(const QByteArray& input, const char* replacement, Skip skip)
     {
         QByteArray out;
         if (!IsOpen())
@@ -43,7 +41,7 @@ public:
             out.append(buffer, qsizetype(sizeof buffer - oLeft));
             if (r != std::size_t(-1) || errno == E2BIG)
                 continue;
-            out.append('?');
+            out.append(replacement);
             const std::size_t n = std::min(inLeft, std::max<std::size_t>(1, skip(in, inLeft)));
             in += n;
             inLeft -= n;
@@ -63,17 +61,28 @@ std::size_t Utf8Length(const char* p, std::size_t)
     return b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
 }
 
-// A GBK lead byte takes its trail byte with it.
+bool IsGbkLead(unsigned char b)
+{
+    return b >= 0x81 && b <= 0xFE;
+}
+
+bool IsGbkTrail(unsigned char b)
+{
+    return b >= 0x40 && b <= 0xFE && b != 0x7F;
+}
+
+// A GBK lead byte takes its trail byte with it; a byte that cannot be a trail
+// byte starts a character of its own.
 std::size_t GbkLength(const char* p, std::size_t left)
 {
-    const auto b = static_cast<unsigned char>(*p);
-    return (b >= 0x81 && b <= 0xFE && left >= 2) ? 2 : 1;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return (left >= 2 && IsGbkLead(b[0]) && IsGbkTrail(b[1])) ? 2 : 1;
 }
 
 QByteArray ToGbk(const QString& text)
 {
     Converter cv("GBK", "UTF-8");
-    return cv.Run(text.toUtf8(), Utf8Length);
+    return cv.Run(text.toUtf8(), "?", Utf8Length);
 }
 
 } // namespace
@@ -89,23 +98,44 @@ QString AnsiToWide(const char* bytes, int size)
         return {};
     const int length = int(qstrnlen(bytes, uint(size)));
     Converter cv("UTF-8", "GBK");
-    return QString::fromUtf8(cv.Run(QByteArray(bytes, length), GbkLength));
+    return QString::fromUtf8(cv.Run(QByteArray(bytes, length), "\xEF\xBF\xBD", GbkLength));
 }
 
-QByteArray AnsiField(const QString& text, int width)
+QByteArray AnsiUpToNul(const QByteArray& bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return nul < 0 ? bytes : bytes.left(nul);
+}
+
+QByteArray WideToAnsiKeeping(const QString& text, const QByteArray& shownFrom)
+{
+    const QByteArray original = AnsiUpToNul(shownFrom);
+    return text == AnsiToWide(original) ? original : WideToAnsi(text);
+}
+
+QByteArray AnsiField(const QByteArray& ansi, int width, char pad)
 {
     QByteArray field;
     if (width <= 0)
         return field;
-    field.reserve(width);
+    const QByteArray text = AnsiUpToNul(ansi);
     // Character by character, so the cut never splits a double-byte character.
-    const QList<uint> codePoints = text.toUcs4();
-    for (uint cp : codePoints) {
-        const QByteArray one = ToGbk(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1));
-        if (field.size() + one.size() > width)
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const auto n = qsizetype(GbkLength(text.constData() + end, std::size_t(text.size() - end)));
+        if (end + n > width)
             break;
-        field.append(one);
+        end += n;
     }
-    field.append(QByteArray(width - field.size(), '\0'));
+    field = text.left(end);
+    field.append(QByteArray(width - field.size(), pad));
     return field;
+}
+
+QByteArray AnsiWithoutTrailingBlanks(const QByteArray& bytes)
+{
+    QByteArray text = AnsiUpToNul(bytes);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\r'))
+        text.chop(1);
+    return text;
 }

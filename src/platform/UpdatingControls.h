@@ -34,3 +34,26 @@ public:
 private:
     UpdatingControls& m_state;
 };
+
+// Lifts every fill for the life of a scope and puts the count back after:
+// for work that must run unfilled whatever its callers hold.
+class UpdatingPause
+{
+public:
+    explicit UpdatingPause(UpdatingControls& state) : m_state(state), m_saved(state.Count())
+    {
+        while (m_state.IsSet())
+            m_state.Set(false);
+    }
+    ~UpdatingPause()
+    {
+        while (m_state.Count() < m_saved)
+            m_state.Set(true);
+    }
+    UpdatingPause(const UpdatingPause&) = delete;
+    UpdatingPause& operator=(const UpdatingPause&) = delete;
+
+private:
+    UpdatingControls& m_state;
+    int m_saved;
+};

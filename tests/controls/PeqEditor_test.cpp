@@ -66,7 +66,7 @@ bool activate(QWidget& w)
 {
     w.show();
     w.activateWindow();
-    return testsupport::waitUntil([&] { return w.isActiveWindow(); }, 3000);
+    return testsupport::waitUntil([&] { return w.isActiveWindow(); });
 }
 
 } // namespace

@@ -41,7 +41,7 @@ void fillBands(TMyPEQAllpassBandPassStop& peq)
 void shoot(QWidget& w, const QString& name)
 {
     w.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }));
     testsupport::waitUntil([] { return false; }, 300); // let the first paints land
     const QString path = screenshotDir() + u'/' + name;
     ASSERT_TRUE(w.grab().save(path)) << path.toStdString();

@@ -30,7 +30,7 @@ void Shoot(QWidget& w, const QString& name)
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../screenshots");
     QDir().mkpath(dir);
     w.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }));
     testsupport::waitUntil([] { return false; }, 300); // let the window system paint
     const QString path = QDir(dir).absoluteFilePath(name);
     EXPECT_TRUE(w.grab().save(path)) << path.toStdString();

@@ -73,7 +73,7 @@ TEST(SplashScreen, ShowsWhileLoadingAndClosesByItself)
         for (int i = 0; i < 12; ++i)
             splash.Step();
         EXPECT_EQ(splash.pbLoading->value(), 100);
-        EXPECT_TRUE(waitUntil([&] { return !splash.isVisible(); }, 2000));
+        EXPECT_TRUE(waitUntil([&] { return !splash.isVisible(); }));
     }
     {
         // Long time-out: the main window's show closes it.

@@ -25,7 +25,7 @@ protected:
             window->ConnectUsb();
         else
             window->ConnectNet();
-        ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainAtRest(); }));
         log->sent.clear();
     }
 
@@ -57,11 +57,11 @@ TEST_F(IdSetupTest, SetOverUsbSendsTheIdThenTheAddress)
     fmNetworkSetup->bnSet->click();
     EXPECT_FALSE(fmNetworkSetup->isVisible());
     EXPECT_EQ(window->GetUnitId(), 7);
-    ASSERT_EQ(log->sent.size(), 2u);
-    EXPECT_EQ(log->sent[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x07, 0x02, 0xBB, 0x07, 0x10, 0x03, 0xB8}));
-    EXPECT_EQ(log->sent[1].frame,
+    ASSERT_EQ(InputFrames().size(), 2u);
+    EXPECT_EQ(InputFrames()[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x07, 0x02, 0xBB, 0x07, 0x10, 0x03, 0xB8}));
+    EXPECT_EQ(InputFrames()[1].frame,
               (ByteVector{0x10, 0x02, 0x00, 0xFD, 0x05, 0xB8, 0xC0, 0xA8, 0x01, 0x32, 0x10, 0x03, 0x1A}));
-    EXPECT_TRUE(log->sent[0].append && log->sent[1].append);
+    EXPECT_TRUE(InputFrames()[0].append && InputFrames()[1].append);
     EXPECT_EQ(window->UnitIpDotted(), QStringLiteral("192.168.1.50"));
 }
 
@@ -75,14 +75,14 @@ TEST_F(IdSetupTest, OnlineOverTheNetworkNothingIsSent)
     EXPECT_EQ(fmNetworkSetup->edId->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     fmNetworkSetup->bnSet->click();
     EXPECT_FALSE(fmNetworkSetup->isVisible());
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     window->SettingIDClick();
     EXPECT_FALSE(fmIdSelect->gnIdNumer->isEnabled());
     fmIdSelect->edId->setText(QStringLiteral("9"));
     fmIdSelect->bnSet->click();
     EXPECT_EQ(window->GetUnitId(), 9);
-    EXPECT_TRUE(log->sent.empty()) << "the ID changes only on the editor's side";
+    EXPECT_TRUE(InputFrames().empty()) << "the ID changes only on the editor's side";
 }
 
 TEST_F(IdSetupTest, BoxesClampWhenLeftAndEmptyBoxesComeBack)
@@ -126,22 +126,22 @@ TEST_F(IdSetupTest, IdSelectRefusesTheCurrentAndOutOfRangeIds)
     EXPECT_EQ(fmIdSelect->edId->text(), QStringLiteral("1"));
     fmIdSelect->bnSet->click();
     EXPECT_TRUE(fmIdSelect->isVisible());
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     answerWith = 1;
     fmIdSelect->edId->setText(QStringLiteral("251"));
     fmIdSelect->bnSet->click();
     EXPECT_EQ(shows.back().dialog, QStringLiteral("fmInformation"));
     EXPECT_EQ(shows.back().message, QStringLiteral("ID Setting Error"));
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_TRUE(fmIdSelect->isVisible());
 
     fmIdSelect->edId->setText(QStringLiteral("12"));
     fmIdSelect->bnSet->click();
     EXPECT_FALSE(fmIdSelect->isVisible());
     EXPECT_EQ(window->GetUnitId(), 12);
-    ASSERT_EQ(log->sent.size(), 1u);
-    EXPECT_EQ(log->sent[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x0C, 0x02, 0xBB, 0x0C, 0x10, 0x03, 0xB8}));
+    ASSERT_EQ(InputFrames().size(), 1u);
+    EXPECT_EQ(InputFrames()[0].frame, (ByteVector{0x10, 0x02, 0x00, 0x0C, 0x02, 0xBB, 0x0C, 0x10, 0x03, 0xB8}));
 }
 
 TEST_F(IdSetupTest, ClosingWithoutExitDropsTheEditsAndOpeningShowsTheUnitsValues)

@@ -182,7 +182,7 @@ TEST_F(Unlock, TheTimersCarryAnAcceptedPasswordOnToTheSlotRequest)
 {
     Submit("1234");
     dlg.SetUnlockResult(1);
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !dlg.isVisible(); }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dlg.isVisible(); }));
     EXPECT_EQ(host.frames.back().bytes, Frame(0x22, {}));
     EXPECT_EQ(host.disconnects, 0);
 }
@@ -193,7 +193,7 @@ TEST_F(LockSetup, ItsTimerClosesTheDialogAndGoesOffline)
     TfmLockSetup dlg(host);
     dlg.show();
     dlg.btnOK->click();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return host.disconnects == 1; }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return host.disconnects == 1; }));
     EXPECT_FALSE(dlg.isVisible());
 }
 

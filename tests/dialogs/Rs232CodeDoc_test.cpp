@@ -122,7 +122,7 @@ TEST(Rs232CodeDoc, ClosedMaximisedShowsAgainAtItsNormalSize)
         window->show();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("RS232 Code Table"));
         window->showMaximized();
-        ASSERT_TRUE(waitUntil([&] { return window->isMaximized(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return window->isMaximized(); }));
         window->resize(900, 700);
         window->close();
         EXPECT_FALSE(window->isVisible());

@@ -28,7 +28,7 @@ struct LanguageHost : FakeDialogHost
 void Shoot(QWidget& w, const QString& name)
 {
     w.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }));
     testsupport::waitUntil([] { return false; }, 300); // let the window system paint
     const QString path = testsupport::ScreenshotDir() + QLatin1Char('/') + name;
     EXPECT_TRUE(w.grab().save(path)) << path.toStdString();

@@ -40,6 +40,6 @@ TEST_F(ScanCloseTest, EscapeAndTheCloseBoxAbortTheScan)
         // And the editor can connect again.
         unit->silent = false;
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        EXPECT_TRUE(waitUntil([&] { return Online(); }, 3000));
+        EXPECT_TRUE(waitUntil([&] { return Online(); }));
     }
 }

@@ -36,9 +36,9 @@ TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
     Start();
     window->show();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblDeviceID->text() == QStringLiteral("2/3"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblDeviceID->text() == QStringLiteral("2/3"); }));
     Save(fmNetwork, "scan-dialog-scanning.png");
-    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }));
     Save(fmNetwork, "scan-dialog-no-device.png");
 
     window.reset();
@@ -52,8 +52,8 @@ TEST_F(ScreenshotTest, DISABLED_ScanDialogAndTrafficWindow)
     Start(std::move(options));
     fmHidData->show();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1 && fmHidData->hbHidData->count() >= 8; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) == 1 && fmHidData->hbHidData->count() >= 8; }));
     window->SendCmd(LCmd(1, 0x12), true);
-    ASSERT_TRUE(waitUntil([&] { return fmHidData->hbHidData->count() >= 10; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return fmHidData->hbHidData->count() >= 10; }));
     Save(fmHidData, "traffic-window.png");
 }

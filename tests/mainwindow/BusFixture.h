@@ -18,15 +18,7 @@ protected:
     {
         Start();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Online(); }, 5000));
-        // The scripted unit answers the loading chain up to the preset slots;
-        // the chain's next request is the last frame it causes.
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            for (const auto& s : log->sent)
-                if (s.code() == 0x14)
-                    return true;
-            return false;
-        }, 5000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return LoadingChainAtRest(); }));
         log->sent.clear();
         shows.clear();
     }

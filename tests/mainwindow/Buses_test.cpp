@@ -56,7 +56,7 @@ protected:
         StartOnline();
         window->resize(1125, 728);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
     }
 
     // A page through its page button, as the user chooses it.

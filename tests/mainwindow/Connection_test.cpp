@@ -24,7 +24,7 @@ TEST_F(MainFixture, ComesOnlineOverTheNetworkAndStartsTheLoadingChain)
 {
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online(); }));
     EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OnLine"));
     EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Down());
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIp"))->text(), QStringLiteral("IP : 169.254.67.10"));
@@ -61,13 +61,13 @@ TEST_F(MainFixture, IdentityTable)
         Start();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         if (c.message == nullptr) {
-            ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
+            ASSERT_TRUE(waitUntil([&] { return Online(); }));
             window.reset();
             continue;
         }
         ASSERT_TRUE(waitUntil([&] {
             return std::any_of(shows.begin(), shows.end(), [](const ModalShow& s) { return s.dialog == "fmInformation"; });
-        }, 3000));
+        }));
         const auto info = std::find_if(shows.begin(), shows.end(), [](const ModalShow& s) { return s.dialog == "fmInformation"; });
         EXPECT_EQ(info->message, QLatin1String(c.message));
         // MCS_DISCONNECT left before the message was shown.
@@ -76,7 +76,7 @@ TEST_F(MainFixture, IdentityTable)
         EXPECT_FALSE(fmNetwork->isVisible());
         EXPECT_FALSE(window->IsLinkUp());
         EXPECT_TRUE(window->HasAnyLink()) << "the link stays until tmDisconnect";
-        ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
         EXPECT_GE(clock.elapsed() - info->atMs, 280);
         EXPECT_FALSE(Online());
         EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
@@ -91,7 +91,7 @@ TEST_F(MainFixture, ReplyFromAnotherUnitEndsSerialAndNetworkAttempts)
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     // Network first, then the serial port: both end at their first reply.
-    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }));
     EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x10}));
     EXPECT_EQ(log->sent[0].kind, TLinkPort::Kind::Net);
     EXPECT_EQ(log->sent[1].kind, TLinkPort::Kind::Serial);
@@ -122,7 +122,7 @@ TEST_F(MainFixture, ShortRepliesAreDropped)
 {
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online(); }));
     ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 4; }));
     const std::size_t before = log->sent.size();
     // A lock-status reply without its sixth byte must not be read.
@@ -138,7 +138,7 @@ TEST_F(MainFixture, LockedUnitWaitsForThePrompt)
     unit->lock = 1;
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return window->Transfer().AckState() == 8; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->Transfer().AckState() == 8; }));
     EXPECT_EQ(window->tmLockPrompt->interval(), 1200) << "network link";
     EXPECT_TRUE(window->tmLockPrompt->isActive());
     EXPECT_EQ(Codes(), (std::vector<int>{0x10, 0x13, 0x2C}));
@@ -148,7 +148,7 @@ TEST_F(MainFixture, LinkLossWhileOnlineGoesOfflineAndReopensTheScan)
 {
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }));
     fmProcess->show();
     window->WMLinkError(0, 1);
     EXPECT_FALSE(window->HasAnyLink());
@@ -200,12 +200,13 @@ TEST_F(MainFixture, SerialPortsAreTriedInOrder)
     unit->silent = true;
     Ports(ports, {"ttyUSB10", "ttyUSB3", "ttyACM1", "ttyUSB4"});
     Start();
+    ShortComWatchdog(4000);
     window->SetUnitIp({0, 0, 0, 0});
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     QStringList labels;
     QStringList counters;
     for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(waitUntil([&] { return log->made.size() == static_cast<std::size_t>(i + 1); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return log->made.size() == static_cast<std::size_t>(i + 1); }));
         labels << fmNetwork->lblScan->text();
         counters << fmNetwork->lblDeviceID->text();
     }
@@ -213,7 +214,7 @@ TEST_F(MainFixture, SerialPortsAreTriedInOrder)
                                    "ScaningttyUSB10 ......"}));
     EXPECT_EQ(counters, QStringList({"1/4", "2/4", "3/4", "4/4"}));
     EXPECT_EQ(log->made[1].second, QStringLiteral("/dev/ttyUSB3"));
-    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }));
 }
 
 namespace {
@@ -221,17 +222,13 @@ namespace {
 class SerialScan : public MainFixture
 {
 protected:
-    void ScanSerialOnly(std::initializer_list<const char*> names, const char* unopenablePath, int comWatchdogMs = 0)
+    void ScanSerialOnly(std::initializer_list<const char*> names, const char* unopenablePath, int comWatchdogMs = 4000)
     {
         Ports(ports, names);
         unopenable << QLatin1String(unopenablePath);
         unit->silent = true;
         Start();
-        if (comWatchdogMs > 0) {
-            TScanTimes times = fmNetwork->Times();
-            times.comWatchdog = comWatchdogMs;
-            fmNetwork->SetTimes(times);
-        }
+        ShortComWatchdog(comWatchdogMs);
         window->SetUnitIp({0, 0, 0, 0});
         clickedAt = clock.elapsed();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
@@ -245,13 +242,14 @@ TEST_F(SerialScan, UnopenablePortWaitsForItsWatchdog)
 {
     // A watchdog long enough that a loaded machine still sees the broken
     // link's text before the next port replaces it.
-    ScanSerialOnly({"ttyS1", "ttyUSB0"}, "/dev/ttyS1", 1500);
+    constexpr int kWatchdogMs = 6000;
+    ScanSerialOnly({"ttyS1", "ttyUSB0"}, "/dev/ttyS1", kWatchdogMs);
     const qint64 started = clickedAt;
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("Link Broken"); }));
     EXPECT_TRUE(fmNetwork->btnOK->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return log->made.size() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return log->made.size() == 2; }));
     // A coarse timer may fire up to 5 % early.
-    EXPECT_GE(clock.elapsed() - started, 1400) << "the next port comes only with the watchdog";
+    EXPECT_GE(clock.elapsed() - started, kWatchdogMs * 95 / 100) << "the next port comes only with the watchdog";
     EXPECT_EQ(log->made[1].second, QStringLiteral("/dev/ttyUSB0"));
 }
 
@@ -263,10 +261,8 @@ TEST_F(SerialScan, RescanStopsTheTimersOfTheEarlierScan)
     fmNetwork->btnOK->click(); // a scan with no candidate at all
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
     EXPECT_FALSE(fmNetwork->tmWatchDog->isActive());
-    // The first scan's watchdog would have moved on to ttyUSB0.
-    QElapsedTimer waited;
-    waited.start();
-    waitUntil([&] { return waited.elapsed() > 400; }, 1000);
+    // The first scan's watchdog would have moved on to ttyUSB0 by now.
+    ASSERT_TRUE(waitUntil([&] { return clock.elapsed() - clickedAt > 2 * 4000; }));
     EXPECT_EQ(log->made.size(), 1u);
     EXPECT_EQ(fmNetwork->lblScan->text(), QStringLiteral("No Device found."));
 }
@@ -275,12 +271,12 @@ TEST_F(MainFixture, UserDisconnectGoesOffline)
 {
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }));
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->setEnabled(true); // the loading chain gives it back
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     EXPECT_EQ(log->sent.back().code(), 0x11);
     EXPECT_TRUE(log->sent.back().append);
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_FALSE(Online());
     EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
 }
@@ -290,10 +286,10 @@ TEST_F(MainFixture, LevelPollAlternatesOutputAndInputLevels)
     Start();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     // The scripted unit leaves 0x14 unanswered: the chain ends once it went.
-    ASSERT_TRUE(waitUntil([&] { return Online() && !log->sent.empty() && log->sent.back().code() == 0x14; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && !log->sent.empty() && log->sent.back().code() == 0x14; }));
     log->sent.clear();
     window->tmInLevelDet->start(5);
-    ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 3; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return log->sent.size() >= 3; }));
     window->tmInLevelDet->stop();
     EXPECT_EQ(log->sent[0].code(), 0x43);
     EXPECT_EQ(log->sent[1].code(), 0x42);

@@ -34,7 +34,7 @@ protected:
         Start();
         window->resize(1125, 728);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
         auto* page = Button(QStringLiteral("rzbMenuDante"));
         page->Click();
         page->SetDown(true);

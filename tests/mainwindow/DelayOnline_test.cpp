@@ -53,7 +53,7 @@ TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil([&] {
         return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled();
-    }, 10000));
+    }));
     ASSERT_EQ(sim.RequestCount(0x27), 61) << "the whole dump was read";
 
     // What was loaded shows.
@@ -71,8 +71,7 @@ TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)
     QTest::keyClick(box, Qt::Key_Return);
     QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbUnit2")), Qt::LeftButton);
 
-    ASSERT_TRUE(waitUntil([&] { return UnitDelay(27) == 480 && UnitDelay(36) == 1397 && sim.GetState().image[kDelayUnitAt] == 2; },
-                          5000));
+    ASSERT_TRUE(waitUntil([&] { return UnitDelay(27) == 480 && UnitDelay(36) == 1397 && sim.GetState().image[kDelayUnitAt] == 2; }));
     EXPECT_EQ(UnitDelay(29), 96) << "untouched outputs keep theirs";
     EXPECT_EQ(UnitDelay(26), 0);
     EXPECT_EQ(sim.RequestCount(0x38), before + 2);

@@ -37,9 +37,9 @@ protected:
         Start();
         window->resize(1125, 728);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return Online(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainAtRest(); }));
         OpenPage("rzbMenuDelay");
         log->sent.clear();
     }
@@ -114,7 +114,7 @@ TEST_F(DelayTest, FaderPlacesTheSpeakerWritesTheTextsAndSendsOnce)
     // Filling from the image sends nothing.
     log->sent.clear();
     Fill([&](LUnitControl&) { Fader(28).SetPosition(96); });
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 }
 
 TEST_F(DelayTest, LinkedOutputsFollowWithOneCommand)
@@ -253,7 +253,7 @@ TEST_F(DelayTest, EnterLeaveAndOtherKeys)
     ValueBox& box = Box(26);
     box.SetText(QStringLiteral("29.104"));
     QTest::keyClick(&box, Qt::Key_Left);
-    EXPECT_TRUE(log->sent.empty()) << "only Enter applies";
+    EXPECT_TRUE(InputFrames().empty()) << "only Enter applies";
     EXPECT_EQ(Fader(26).Position(), 0);
 
     QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
@@ -266,13 +266,10 @@ TEST_F(DelayTest, EnterLeaveAndOtherKeys)
     EXPECT_EQ(DelayFrames().size(), 1u);
 
     // Leaving the box by the focus applies what was typed.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    box.setFocus();
-    ASSERT_TRUE(waitUntil([&] { return box.hasFocus(); }, 2000));
+    ASSERT_TRUE(testsupport::Focus(box));
     box.SetText(QStringLiteral("2"));
     Fader(27).setFocus();
-    ASSERT_TRUE(waitUntil([&] { return !box.hasFocus(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !box.hasFocus(); }));
     EXPECT_EQ(Fader(26).Position(), 96);
     EXPECT_EQ(box.Text(), QStringLiteral("2.000 ms"));
     EXPECT_EQ(DelayFrames().back(), (std::pair<int, int>{26, 96}));
@@ -297,7 +294,7 @@ TEST_F(DelayTest, DraggingTheSpeaker)
     QTest::mouseMove(&line, QPoint(600, middle));
     QTest::mouseRelease(&line, Qt::LeftButton, {}, QPoint(600, middle));
     EXPECT_EQ(Fader(28).Position(), 0);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     // Onto the speaker and to the far right.
     QTest::mousePress(&line, Qt::LeftButton, {}, speaker);

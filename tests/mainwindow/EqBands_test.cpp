@@ -15,11 +15,16 @@
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/DemoButton.h"
 #include "platform/widgets/DropDownList.h"
+#include "platform/widgets/ExitEdit.h"
+#include "platform/widgets/FileDialogSeam.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/MenuItem.h"
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -65,7 +70,7 @@ protected:
         return found;
     }
     // The deferred side edit has been applied.
-    void Settle() { ASSERT_TRUE(waitUntil([&] { return !window->tmEqCurve->isActive(); }, 2000)); }
+    void Settle() { ASSERT_TRUE(waitUntil([&] { return !window->tmEqCurve->isActive(); })); }
 
     TMyPEQAllpassBandPassStop* Peq(const char* suffix)
     {
@@ -244,7 +249,7 @@ TEST_F(EqBandsTest, NoBandSelectedStoresAndSendsNothing)
     QTest::keyClick(box, Qt::Key_Right);
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_FALSE(window->tmEqCurve->isActive());
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     for (int b = 0; b < 5; ++b)
         EXPECT_EQ(Unit().GetPeqBand(0, b), before[std::size_t(b)]) << b;
 }
@@ -277,6 +282,78 @@ TEST_F(EqBandsTest, KeysInTheFrequencyBoxStepTheFaders)
     EXPECT_EQ(box->Text(), filltext::EqFrequencyText(grids::IndexToFrequency(f + 1)));
     Settle();
     EXPECT_EQ(Unit().GetPeqBand(0, 1).q, q + 1);
+}
+
+// A value typed into a band box belongs to the channel whose editor it was
+// typed in: opening another page afterwards writes no other channel, in the
+// image or at the unit, and neither does the box the focus passes to.
+TEST_F(EqBandsTest, ATypedBandValueStaysWithItsChannelAcrossPageSwitches)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Connect();
+    auto click = [&](int page) {
+        auto* button = window->Find<BmpButton>(MainPages::ButtonName(page));
+        ASSERT_NE(button, nullptr) << page;
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(window->CurrentPage(), page);
+    };
+    struct Case {
+        int page, band, next;
+    };
+    const Case cases[] = {{1, 1, 26}, {29, 2, 48}, {2, 3, 49}, {30, 4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        click(c.page);
+        auto* box = Peq(c.page < 16 ? "InA" : "OutA")->QfactorEdit(c.band);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return box->hasFocus(); }));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("5"));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(box->hasFocus()) << "Enter keeps the focus";
+        ASSERT_EQ(Unit().GetPeqBand(c.page, c.band).q, grids::QToIndex(5.0));
+        const std::vector<std::uint8_t> image(Unit().Image().Data(), Unit().Image().Data() + img::kSize);
+        const std::size_t sent = log->sent.size();
+        click(c.next);
+        click(42);
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), Unit().Image().Data())) << "another channel changed";
+        for (std::size_t i = sent; i < log->sent.size(); ++i) {
+            if (log->sent[i].code() == 0x33)
+                EXPECT_EQ(log->sent[i].frame[6], c.page) << "a band sent for another channel";
+        }
+    }
+}
+
+// File > Open releases the band selection before it looks at the file.
+TEST_F(EqBandsTest, OpeningAFileReleasesTheBandSelectionEvenWhenRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("short.prs"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, 'x'));
+    file.close();
+    filedialog::SetAnswer([&](filedialog::Kind, const QString&) { return path; });
+    for (const auto& [page, suffix] : {std::pair{2, "InA"}, std::pair{27, "OutA"}}) {
+        Open(page);
+        auto* band3 = window->Find<BmpButton>(QStringLiteral("rzbEq3") + QLatin1String(suffix));
+        band3->SetDown(true);
+        band3->Click();
+        ASSERT_EQ(Peq(suffix)->GetNowIndex(), 2);
+    }
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].message, QStringLiteral("Open File Error !!"));
+    for (const char* suffix : {"InA", "OutA"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(Peq(suffix)->GetNowIndex(), 15);
+        for (int b = 1; b <= 5; ++b)
+            EXPECT_FALSE(window->Find<BmpButton>(QStringLiteral("rzbEq%1").arg(b) + QLatin1String(suffix))->Down()) << b;
+    }
+    filedialog::ClearAnswer();
 }
 
 TEST_F(EqBandsTest, BandButtonAndRowClickSelectTheBand)

@@ -132,9 +132,40 @@ std::vector<Case> Matrix()
     return cases;
 }
 
+std::vector<Case> CasesOf(simlink::Transport transport, Step step, bool cuts)
+{
+    std::vector<Case> cases;
+    for (const Case& c : Matrix())
+        if (c.step == step && (c.cut != Cut::None) == cuts && Applies(c, transport))
+            cases.push_back(c);
+    return cases;
+}
+
+// One run per transport, step and kind of fault (a cut link or a faulty
+// stream), each well within a test's time limit on a loaded machine.
+using MatrixRun = std::tuple<simlink::Transport, Step, bool>;
+
+std::vector<MatrixRun> MatrixRuns()
+{
+    std::vector<MatrixRun> runs;
+    for (const auto transport : {simlink::Transport::Tcp, simlink::Transport::Serial, simlink::Transport::Usb})
+        for (const Step step : {Step::Chain, Step::Store, Step::PresetFile, Step::Download})
+            for (const bool cuts : {true, false})
+                if (!CasesOf(transport, step, cuts).empty())
+                    runs.emplace_back(transport, step, cuts);
+    return runs;
+}
+
+std::string RunName(const MatrixRun& run)
+{
+    const char* const steps[] = {"LoadingChain", "Store", "PresetFile", "Download"};
+    return std::string(simlink::Name(std::get<0>(run))) + "_" + steps[int(std::get<1>(run))] +
+        (std::get<2>(run) ? "_CutLink" : "_FaultyStream");
+}
+
 } // namespace
 
-class FaultMatrixTest : public SimUnitFixture, public ::testing::WithParamInterface<simlink::Transport>
+class FaultMatrixTest : public SimUnitFixture, public ::testing::WithParamInterface<MatrixRun>
 {
 protected:
     void SetUp() override
@@ -167,7 +198,7 @@ protected:
     {
         bool fired = false;
         QTimer::singleShot(0, window.get(), [&] { fired = true; });
-        EXPECT_TRUE(waitUntil([&] { return fired; }, 2000)) << "the window stopped processing events";
+        EXPECT_TRUE(waitUntil([&] { return fired; })) << "the window stopped processing events";
     }
 
     // Edits of matrix levels, each target twice: the later value must win.
@@ -207,7 +238,7 @@ protected:
         NewUnit(state);
         StartOver(transport, RealLinks());
         Connect();
-        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
         nextPath = Path("show.prs");
         window->Find<MenuItem>(QStringLiteral("Save"))->Click();
         // Another image, so that loading it changes what the unit holds.
@@ -220,7 +251,7 @@ protected:
         otherImage = ImageCopy();
         nextPath = Path("clone.unt");
         window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }));
         window.reset();
     }
 
@@ -299,9 +330,9 @@ protected:
             hid->Plug("sim-hid", sim->Hid());
         }
         // The scan can be started again once the dialog has taken the end of the last attempt.
-        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
         Connect();
-        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 10000)) << "the next connection";
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); })) << "the next connection";
         ExpectImageIsTheUnits(sim->GetState());
     }
 
@@ -318,9 +349,9 @@ protected:
         StartOver(transport, std::move(options));
         if (c.step != Step::Chain) {
             Connect();
-            ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 20000));
+            ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
             Edit(1);
-            ASSERT_TRUE(waitUntil([&] { return EditsReachedTheUnit(); }, 3000));
+            ASSERT_TRUE(waitUntil([&] { return EditsReachedTheUnit(); }));
         }
         const std::vector<std::uint8_t> before = ImageCopy();
         sim->SetFaults(c.faults);
@@ -349,7 +380,7 @@ protected:
             else if (c.cut != Cut::None ? cut : end == End::Offline)
                 linkClock.AdvanceToNextDeadline();
             return false;
-        }, 30000); // a .prs load with split replies over the pty takes seconds
+        }); // a .prs load with split replies over the pty takes seconds
         EXPECT_TRUE(ended) << "the step neither ended nor went offline";
         ExpectResponsive();
         if (c.cut != Cut::None) {
@@ -366,7 +397,7 @@ protected:
                 if (c.lateReplies)
                     TimeOutOnce(linkClock);
                 return EditsReachedTheUnit();
-            }, 5000)) << "an edit was lost\n" << EditTrace();
+            })) << "an edit was lost\n" << EditTrace();
             window.reset(); // before its links' clock
             return;
         }
@@ -412,12 +443,13 @@ protected:
 
 TEST_P(FaultMatrixTest, EveryFaultAtEveryPoint)
 {
-    const Transport transport = GetParam();
-    PrepareFiles(transport);
-    ASSERT_FALSE(HasFatalFailure());
-    for (const Case& c : Matrix()) {
-        if (!Applies(c, transport))
-            continue;
+    const auto [transport, step, cuts] = GetParam();
+    const std::vector<Case> cases = CasesOf(transport, step, cuts);
+    if (step == Step::PresetFile || step == Step::Download) {
+        PrepareFiles(transport);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    for (const Case& c : cases) {
         Run(c, transport);
         window.reset();
         if (HasFatalFailure())
@@ -425,6 +457,5 @@ TEST_P(FaultMatrixTest, EveryFaultAtEveryPoint)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, FaultMatrixTest,
-                         ::testing::Values(simlink::Transport::Tcp, simlink::Transport::Serial, simlink::Transport::Usb),
-                         [](const auto& info) { return std::string(simlink::Name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Transports, FaultMatrixTest, ::testing::ValuesIn(MatrixRuns()),
+                         [](const auto& info) { return RunName(info.param); });

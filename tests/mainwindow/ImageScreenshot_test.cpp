@@ -52,7 +52,7 @@ TEST_F(ImageScreenshot, DISABLED_LoadedImageOnTheChannelAndGainPages)
             }
     };
     window->show();
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     for (const char* language : {"English", "ChineseGB"}) {
         window->ChangeLanguage(QLatin1String(language));
         for (int page : {0, 27, 42}) {

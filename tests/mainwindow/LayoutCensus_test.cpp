@@ -1,10 +1,12 @@
 #include "mainwindow/layout/ControlFactory.h"
 #include "mainwindow/layout/LayoutBuilder.h"
 #include "platform/widgets/BmpButton.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ControlRegistry.h"
 #include "platform/widgets/TrackBar.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -443,6 +445,70 @@ TEST_F(LayoutCensus, GateCompAndDelayPages)
         EXPECT_TRUE(layout::IsKind(Find(QString::fromLatin1(name)), K::Panel)) << name;
     EXPECT_EQ(Widget(QStringLiteral("plFftDelayOutAH"))->height(), 234);
     EXPECT_EQ(Widget(QStringLiteral("plFftDelayOutAH"))->width(), 1055);
+}
+
+// The preamplifier lists only show the level; the slope lists are picked.
+TEST_F(LayoutCensus, PreampListsAreReadOnly)
+{
+    QStringList lists = {QStringLiteral("rzcLineInA")};
+    for (const QChar letter : QString::fromLatin1(kIn))
+        lists << QStringLiteral("rzcLineBackupIn") + letter;
+    for (const QString& name : lists) {
+        auto* list = registry_->Find<ComboBox>(name);
+        ASSERT_NE(list, nullptr) << name.toStdString();
+        EXPECT_TRUE(list->ReadOnly()) << name.toStdString();
+    }
+    EXPECT_FALSE(registry_->Find<ComboBox>(QStringLiteral("rzcLowCutSlopInA"))->ReadOnly());
+}
+
+// How far PageUp/PageDown and a click in the groove move each fader family;
+// the families the window's description gives no size keep the kind's 2.
+TEST_F(LayoutCensus, FadersPageByTheirFamilySize)
+{
+    const struct {
+        const char* base;
+        const char* letters; // "" for a single fader
+        int pageSize;
+    } families[] = {
+        // Gain faders on every surface.
+        {"isGainInA", "", 6}, {"isGainOutA", "", 6}, {"isGainBackupIn", kIn, 6}, {"isGainBackupOut", kOut, 6},
+        {"isGainBackupIn", "QRSTUVWX", 6}, {"isGainBackupOut", kDanteOut, 6}, {"isGainAux", "", 6},
+        {"isGainEff", "", 6},
+        // Delay faders of the Delay page and of the Dante page.
+        {"isDelayOut", kIn, 6},
+        // EQ side faders: frequency, Q and gain; the Effect page's gain pages by 2.
+        {"isEqFreqInA", "", 15}, {"isEqFreqOutA", "", 15}, {"isEqFreqAux", "", 15}, {"isEqFreqEff", "", 15},
+        {"isEqBwInA", "", 5}, {"isEqBwOutA", "", 5}, {"isEqBwAux", "", 5}, {"isEqBwEff", "", 5},
+        {"isEqGainInA", "", 3}, {"isEqGainOutA", "", 3}, {"isEqGainAux", "", 3}, {"isEqGainEff", "", 2},
+        // Cut-filter frequencies: shared editors and the Dante crossovers.
+        {"isLowCutFreqInA", "", 15}, {"isHighCutFreqInA", "", 15}, {"isLowCutFreqOutA", "", 15},
+        {"isHighCutFreqOutA", "", 15}, {"isLowCutFreqOut", kDanteOut, 15}, {"isHighCutFreqOut", kDanteOut, 15},
+        // The Aux compressor threshold.
+        {"isCompThresholdAux", "", 6},
+        // Echo and reverb.
+        {"isEchoGain", "", 5}, {"isEchoRepeat", "", 5}, {"isEchoDelay", "", 20}, {"isEchoPreDelay", "", 20},
+        {"isRvbGain", "", 5}, {"isRvbReflect", "", 7}, {"isRvbTime", "", 10}, {"isRvbPreDelay", "", 24},
+    };
+    QSet<QString> sized;
+    for (const auto& f : families) {
+        const QString letters = QString::fromLatin1(f.letters);
+        for (int i = 0; i < std::max<int>(1, letters.size()); ++i) {
+            const QString name = QLatin1String(f.base) + (letters.isEmpty() ? QString() : QString(letters[i]));
+            auto* fader = registry_->Find<TrackBar>(name);
+            ASSERT_NE(fader, nullptr) << name.toStdString();
+            EXPECT_EQ(fader->PageSize(), f.pageSize) << name.toStdString();
+            sized.insert(name);
+        }
+    }
+    int others = 0;
+    for (auto it = registry_->All().begin(); it != registry_->All().end(); ++it) {
+        auto* fader = qobject_cast<TrackBar*>(it.value());
+        if (fader == nullptr || sized.contains(it.key()))
+            continue;
+        ++others;
+        EXPECT_EQ(fader->PageSize(), 2) << it.key().toStdString();
+    }
+    EXPECT_GT(others, 0); // the gate and compressor faders
 }
 
 // Nothing a user can see sticks out of its panel; only the sliding strips

@@ -75,13 +75,10 @@ protected:
         answerWith = modal::kLeaveOpen;
         Start();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->IsLinkUp() && !fmNetwork->isVisible(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainAtRest() && window->IsLinkUp(); }));
     }
 
-    std::vector<fakeunit::Sent> SentSince(std::size_t first) const
-    {
-        return {log->sent.begin() + std::ptrdiff_t(first), log->sent.end()};
-    }
+    std::vector<fakeunit::Sent> SentSince(std::size_t first) const { return InputFrames(first); }
 
     const Forms& F() const { return window->Dialogs(); }
 };
@@ -99,7 +96,7 @@ TEST_F(LinkAuxDialogsTest, OpeningEachDialogSendsNothing)
     for (QDialog* d : std::initializer_list<QDialog*>{F().fmLinkSel, F().fmGroupCtrl, F().fmSubCtrl, F().fmAutoMix,
                                                       F().fmCamera, F().fmComp})
         EXPECT_TRUE(d->isVisible()) << d->objectName().toStdString();
-    EXPECT_EQ(log->sent.size(), before);
+    EXPECT_TRUE(SentSince(before).empty());
 }
 
 TEST_F(LinkAuxDialogsTest, LinkSetCopiesBeforeItLinksThenReloads)
@@ -214,7 +211,7 @@ protected:
         Start(std::move(options));
         window->SetUnitIp({127, 0, 0, 1});
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
     }
 
     static void Put16(SimUnit::State& state, int at, std::uint16_t value)
@@ -247,7 +244,7 @@ TEST_F(LinkAuxOnlineTest, LinkedInputsTakeOneGainInTheUnit)
     links.bnSet->click();
     // The reload reads the unit's image back: the group comes from the unit.
     loads = 2;
-    ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
     EXPECT_EQ(Unit16(64 + 62), 0x0007);
     EXPECT_EQ(Unit16(64 + 64 + 62), 0);
     EXPECT_EQ(Unit16(64 + 128 + 62), 0);
@@ -256,7 +253,7 @@ TEST_F(LinkAuxOnlineTest, LinkedInputsTakeOneGainInTheUnit)
 
     // In2's gain: the editor sends it for In2, the unit applies it to the group.
     window->UnitControl().SetGain(1, 180);
-    ASSERT_TRUE(waitUntil([&] { return Unit16(64 + 64 + 58) == 180; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Unit16(64 + 64 + 58) == 180; }));
     EXPECT_EQ(Unit16(64 + 58), 180);
     EXPECT_EQ(Unit16(64 + 128 + 58), 180);
     EXPECT_EQ(Unit16(64 + 192 + 58), 280) << "In4 is not in the group";
@@ -270,7 +267,7 @@ TEST_F(LinkAuxOnlineTest, AutomixRatioAndWeightReachTheUnit)
     QTest::mouseClick(mix.Find<BmpButton>(QStringLiteral("rzbDuganAuto")), Qt::LeftButton); // fixed ratio
     mix.Find<TrackBar>(QStringLiteral("isDuganRatio"))->SetPosition(6);
     mix.Find<Knob>(QStringLiteral("kbDuganWeightIn02"))->SetPosition(-50);
-    ASSERT_TRUE(waitUntil([&] { return Unit16(1184 + 46 + 2) == 6 && Unit16(1184 + 14 + 2) == 230; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Unit16(1184 + 46 + 2) == 6 && Unit16(1184 + 14 + 2) == 230; }));
     EXPECT_EQ(window->UnitControl().GetAutoMixRecord().ratio, 6);
     EXPECT_EQ(window->UnitControl().GetAutoMixInputWord(1), 230);
 }

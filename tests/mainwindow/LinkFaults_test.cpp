@@ -103,7 +103,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
         sim->SetFaults(c.faults);
         StartOver(c.transport, RealLinks(), c.udpCopies);
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        const bool loaded = waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000);
+        const bool loaded = waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); });
         EXPECT_TRUE(loaded) << "the loading chain ended";
         if (!loaded) {
             window.reset();
@@ -116,7 +116,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
         EXPECT_TRUE(waitUntil([&] {
             const auto sent = ChainRequests(c.transport);
             return !sent.empty() && sent.back()[5] == kPoll;
-        }, 3000));
+        }));
         const auto got = ChainRequests(c.transport);
         EXPECT_EQ(got.size(), expected.size());
         const auto differs = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
@@ -130,7 +130,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
         }
         // A late copy starts nothing once the meters run.
         const int levelPolls = sim->RequestCount(0x42);
-        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x42) >= levelPolls + 2; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x42) >= levelPolls + 2; }));
         std::vector<ByteVector> blocks;
         for (const auto& r : sim->Requests())
             if (Carries(r, c.transport) && r.frame[5] == 0x27)
@@ -156,7 +156,7 @@ TEST_F(LinkFaultsTest, TheDisconnectLeavesWhileTheIdentityMessageIsOpen)
                 return modal::kLeaveOpen;
             EXPECT_EQ(fmInformation->lbMessage->text(), QStringLiteral("Unit's Version Error !!"));
             // The box stays up while the event loop runs, as it would for a user.
-            heardWhileOpen = waitUntil([&] { return sim->RequestCount(0x11) == 1; }, 3000);
+            heardWhileOpen = waitUntil([&] { return sim->RequestCount(0x11) == 1; });
             linkWhileOpen = window->HasAnyLink();
             disconnectTimerWhileOpen = window->tmDisconnect->isActive();
             closedAtMs = clock.elapsed();
@@ -164,11 +164,11 @@ TEST_F(LinkFaultsTest, TheDisconnectLeavesWhileTheIdentityMessageIsOpen)
         });
         StartOver(transport, RealLinks());
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return closedAtMs >= 0; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return closedAtMs >= 0; }));
         EXPECT_TRUE(heardWhileOpen) << "MCS_DISCONNECT must not wait for the box";
         EXPECT_TRUE(linkWhileOpen);
         EXPECT_FALSE(disconnectTimerWhileOpen) << "tmDisconnect starts when the box closes";
-        ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
         EXPECT_GE(clock.elapsed() - closedAtMs, 280);
         EXPECT_FALSE(Online());
         window.reset();
@@ -230,7 +230,7 @@ TEST_F(LinkFaultsTest, ALinkLostWhileTheScanDialogsLoopIsStillRunningShowsItInPl
     });
     driver.start();
     QTimer::singleShot(0, window.get(), [&] { window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click(); });
-    const bool ended = waitUntil([&] { return step == Step::Done; }, 15000);
+    const bool ended = waitUntil([&] { return step == Step::Done; });
     driver.stop();
     qInstallMessageHandler(previous);
     ASSERT_TRUE(ended);

@@ -6,6 +6,7 @@
 #include "controls/curve/Plot.h"
 #include "dialogs/Forms.h"
 #include "dialogs/FChannelName.h"
+#include "dialogs/FLinkSel.h"
 #include "mainwindow/CurveViews.h"
 #include "mainwindow/LinkGroups.h"
 #include "mainwindow/LinkMaster.h"
@@ -79,20 +80,20 @@ TEST_F(LinkGroupsTest, MirrorsLeaveDanteAuxEffAndTheSharedEditorAlone)
     groups.MirrorGainToLinked(16, -40);
     groups.MirrorMuteToLinked(24, true);
     groups.MirrorPhaseToLinked(25, true);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     groups.MirrorGainToLinked(1, -40);
     EXPECT_EQ(Fader(QStringLiteral("isGainInA"))->Position(), editor);
     EXPECT_EQ(Fader(QStringLiteral("isGainBackupInA"))->Position(), -40);
     EXPECT_EQ(Fader(QStringLiteral("isGainBackupInQ"))->Position(), dante);
-    EXPECT_TRUE(log->sent.empty()); // stored only
+    EXPECT_TRUE(InputFrames().empty()); // stored only
 
     groups.MirrorGateToLinked(2, 1, 9);
     for (const char* x : {"A", "B", "C"}) {
         EXPECT_EQ(Fader(QStringLiteral("isGateAttackIn") + QLatin1String(x))->Position(), 9) << x;
         EXPECT_EQ(Box(QStringLiteral("cvdGateAttackIn") + QLatin1String(x))->Text(), QStringLiteral("10ms")) << x;
     }
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_FALSE(window->IsUpdatingControls());
 }
 
@@ -243,4 +244,90 @@ TEST_F(LinkGroupsOfflineTest, CopyIntoAGroupCopiesIntoEveryMember)
     // Redrawn from the image.
     EXPECT_EQ(Fader(QStringLiteral("isGainBackupInF"))->Position(), 111 - 280);
     EXPECT_TRUE(log->sent.empty());
+}
+
+// The compare toggles on a graph panel own the curves on that panel's plot:
+// a member's page shows its master's panel, and what its plot draws is what
+// the master's toggles show, never the member's own.
+class CompareTogglesTest : public LinkGroupsOfflineTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkGroupsOfflineTest::SetUp();
+        answerWith = modal::kLeaveOpen;
+        TMainOptions options = Options();
+        options.autoConnect = false;
+        Start(std::move(options));
+        window->show();
+    }
+
+    static bool HasCurve(LMyFFTDrawHpLp6dB* plot, int id)
+    {
+        int points = 0;
+        return plot != nullptr && plot->GetPlotNumPoints(points, id);
+    }
+    void Page(const QString& button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+    void Toggle(const QString& name) { QTest::mouseClick(Get<PowerButton>(name), Qt::LeftButton); }
+
+    // In2 into In1's group (or out of it) through the link dialog.
+    void LinkIn2UnderIn1()
+    {
+        TfmLinkSel* dialog = window->Dialogs().fmLinkSel;
+        modal::ShowModal(dialog);
+        QTest::mouseClick(dialog->Cell(true, 1, 0), Qt::LeftButton);
+        dialog->bnSet->click();
+    }
+    void UnlinkIn2()
+    {
+        TfmLinkSel* dialog = window->Dialogs().fmLinkSel;
+        modal::ShowModal(dialog);
+        QTest::mouseClick(dialog->Cell(true, 1, 1), Qt::LeftButton);
+        dialog->bnSet->click();
+    }
+
+    // The input graph panel on screen (that of the page's master), its plot
+    // and its toggles: each other input's compare curve is drawn exactly
+    // while its toggle is on.
+    void ExpectThePlotShowsWhatItsTogglesShow(int shown, const char* when)
+    {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(Get<QWidget>(QStringLiteral("rzgFftIn") + L(shown))->isVisible());
+        auto* plot = Get<LMyFFTDrawHpLp6dB>(QStringLiteral("fftDrawIn") + L(shown));
+        for (int n = 0; n < 16; ++n) {
+            if (n == shown)
+                continue;
+            auto* toggle = Get<PowerButton>(QStringLiteral("vrbShow") + L(n) + QStringLiteral("In") + L(shown));
+            EXPECT_EQ(HasCurve(plot, 18 + n), toggle->Active()) << "In" << n + 1 << " on In" << shown + 1 << "'s plot";
+        }
+    }
+};
+
+TEST_F(CompareTogglesTest, TheShownPlotDrawsWhatItsOwnTogglesShow)
+{
+    Page(QStringLiteral("rzbMenuInB"));
+    Toggle(QStringLiteral("vrbShowCInB"));
+    ASSERT_TRUE(Get<PowerButton>(QStringLiteral("vrbShowCInB"))->Active());
+    ExpectThePlotShowsWhatItsTogglesShow(1, "switched on, unlinked");
+
+    LinkIn2UnderIn1();
+    ASSERT_EQ(Unit().GetLinkWord(0), 0x0003);
+    Page(QStringLiteral("rzbMenuInB"));
+    ExpectThePlotShowsWhatItsTogglesShow(0, "In2's page, linked");
+    Toggle(QStringLiteral("vrbShowDInA"));
+    ExpectThePlotShowsWhatItsTogglesShow(0, "a toggle of the master's plot switched on");
+    Page(QStringLiteral("rzbMenuInA"));
+    ExpectThePlotShowsWhatItsTogglesShow(0, "In1's page, linked");
+    Toggle(QStringLiteral("vrbShowDInA"));
+    ExpectThePlotShowsWhatItsTogglesShow(0, "and switched off again");
+
+    UnlinkIn2();
+    ASSERT_EQ(Unit().GetLinkWord(0), 0x0001);
+    Page(QStringLiteral("rzbMenuInB"));
+    ExpectThePlotShowsWhatItsTogglesShow(1, "In2's page, unlinked");
+    Toggle(QStringLiteral("vrbShowCInB"));
+    ASSERT_FALSE(Get<PowerButton>(QStringLiteral("vrbShowCInB"))->Active());
+    ExpectThePlotShowsWhatItsTogglesShow(1, "switched off");
+    Page(QStringLiteral("rzbMenuInA"));
+    ExpectThePlotShowsWhatItsTogglesShow(0, "In1's page, unlinked");
 }

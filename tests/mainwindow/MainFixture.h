@@ -8,6 +8,7 @@
 #include "dialogs/FNetworkSetup.h"
 #include "mainwindow/FMain.h"
 #include "platform/widgets/ModalSeam.h"
+#include "support/Activation.h"
 #include "support/LoopbackOptions.h"
 #include "support/SimHidBackend.h"
 #include "support/SimUnit.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -182,9 +184,21 @@ protected:
         times.run = 1;
         times.connect = 1;
         times.linkBroken = 1;
-        times.usbWatchdog = 600;
-        times.netWatchdog = 200;
-        times.comWatchdog = 300;
+        // An attempt ends with its unit's reply, however slow the machine; a
+        // test that waits for an attempt's watchdog sets a short one.
+        times.usbWatchdog = kAttemptWatchdogMs;
+        times.netWatchdog = kAttemptWatchdogMs;
+        times.comWatchdog = kAttemptWatchdogMs;
+        fmNetwork->SetTimes(times);
+    }
+    static constexpr int kAttemptWatchdogMs = 30000;
+
+    // A watchdog that ends each silent serial attempt, still long enough that
+    // a loaded machine sees the attempt before the next one replaces it.
+    static void ShortComWatchdog(int ms = 1500)
+    {
+        TScanTimes times = fmNetwork->Times();
+        times.comWatchdog = ms;
         fmNetwork->SetTimes(times);
     }
     void Start() { Start(Options()); }
@@ -199,6 +213,27 @@ protected:
     }
 
     bool Online() const { return window->IsIdentified(); }
+
+    // The scripted unit answers the loading chain up to the preset slots, so
+    // the chain rests once the preset-number request is out, the scan dialog
+    // has closed and the deferred progress window has had its show: from then
+    // on only the meter polls go out by themselves.
+    bool LoadingChainAtRest() const
+    {
+        return Online() && !fmNetwork->isVisible() && !window->tmProcessShow->isActive() &&
+            std::any_of(log->sent.begin(), log->sent.end(), [](const fakeunit::Sent& s) { return s.code() == 0x14; });
+    }
+
+    // The frames sent from the first-th on, other than the meter polls that
+    // the window's own timer sends while online: what a test's input caused.
+    std::vector<fakeunit::Sent> InputFrames(std::size_t first = 0) const
+    {
+        std::vector<fakeunit::Sent> frames;
+        for (std::size_t i = first; i < log->sent.size(); ++i)
+            if (log->sent[i].code() < 0x41 || log->sent[i].code() > 0x43)
+                frames.push_back(log->sent[i]);
+        return frames;
+    }
 
     // Types an ID and an address into the ID/IP set-up dialog.
     static void FillNetworkSetup(const QString& id, const QStringList& octets)

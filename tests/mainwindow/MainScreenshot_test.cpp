@@ -31,7 +31,7 @@ TEST_F(MainScreenshot, DISABLED_EveryPageInBothLanguages)
 {
     Start();
     window->show();
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     for (const char* language : {"English", "ChineseGB"}) {
         window->ChangeLanguage(QLatin1String(language));
         for (int page : AllPages()) {

@@ -157,7 +157,7 @@ TEST_F(MenuCommandsTest, FactoryDefaultNeedsAnIdentifiedUnitAtTheMenuAndAtOk)
         unit->handshakeOnly = true;
         Start();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return window->IsLinkUp(); }, 3000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return window->IsLinkUp(); }));
         shows.clear();
         log->sent.clear();
         Item("FactoryDefault")->Click();
@@ -203,14 +203,14 @@ TEST_F(MenuCommandsTest, LinkButtonScansOfflineAndDisconnectsOnline)
     link->Click();
     ASSERT_FALSE(shows.empty());
     EXPECT_EQ(shows[0].dialog, QStringLiteral("fmNetwork"));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return Online(); }, 5000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return LoadingChainAtRest(); }));
     log->sent.clear();
     link->Click();
     ASSERT_EQ(SentCodes(), (std::vector<int>{0x11}));
     EXPECT_TRUE(Sent()[0].append);
     EXPECT_FALSE(link->isEnabled());
     EXPECT_TRUE(window->HasAnyLink()) << "offline only when the disconnect timer ends";
-    EXPECT_TRUE(testsupport::waitUntil([&] { return !window->HasAnyLink() && !Online(); }, 3000));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !window->HasAnyLink() && !Online(); }));
 }
 
 TEST_F(MenuCommandsTest, EntriesOpenTheirDialogsAndTheCalculatorFollowsTheLanguage)

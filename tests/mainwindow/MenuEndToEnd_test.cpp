@@ -64,7 +64,7 @@ protected:
     void Connect()
     {
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     }
 
     const std::uint8_t* Image() { return window->UnitControl().Image().Data(); }
@@ -113,7 +113,7 @@ TEST_F(MenuEndToEndTest, StoreRecallFilesFactoryDefaultAndReconnectOverTcp)
     window->Dialogs().fmStoreName->btnOK->click();
     ASSERT_TRUE(waitUntil([&] {
         return sim.GetState().presets[4].stored && window->Transfer().AckState() == PresetTransfer::kAckNone;
-    }, 5000));
+    }));
     store->reject();
     {
         const SimUnit::State unit = sim.GetState();
@@ -129,7 +129,7 @@ TEST_F(MenuEndToEndTest, StoreRecallFilesFactoryDefaultAndReconnectOverTcp)
     window->Dialogs().fmRecallPreset->SelectRow(0);
     window->Dialogs().fmStoreName->btnOK->click();
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x20) == 1 && window->Transfer().AckState() == PresetTransfer::kAckNone
-                                       && !fmProcess->isVisible(); }, 10000));
+                                       && !fmProcess->isVisible(); }));
     window->Dialogs().fmRecallPreset->reject();
     {
         const SimUnit::State unit = sim.GetState();
@@ -144,7 +144,7 @@ TEST_F(MenuEndToEndTest, StoreRecallFilesFactoryDefaultAndReconnectOverTcp)
     sim.ClearRequests();
     nextPath = Path("sample.prs");
     window->Find<MenuItem>(QStringLiteral("Open"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
     EXPECT_TRUE(std::equal(sample.begin() + kAfterName, sample.begin() + 3062, Image() + kAfterName))
         << "the editor shows the file";
     for (int channel = 26; channel < 42; ++channel)
@@ -154,10 +154,10 @@ TEST_F(MenuEndToEndTest, StoreRecallFilesFactoryDefaultAndReconnectOverTcp)
     // File / Upload writes the unit file from a timer; the working folder stays.
     nextPath = Path("unit.unt");
     window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("unit.unt")); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("unit.unt")); }));
     EXPECT_EQ(sim.RequestCount(0x24), 3) << "U02, U05 and U07";
     EXPECT_EQ(QDir::currentPath(), folder);
-    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }, 3000)) << "the meters start again";
+    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); })) << "the meters start again";
 
     // File / Factory Default, confirmed: the unit resets, restarts, and the editor goes offline.
     shows.clear();
@@ -165,8 +165,8 @@ TEST_F(MenuEndToEndTest, StoreRecallFilesFactoryDefaultAndReconnectOverTcp)
     window->Find<MenuItem>(QStringLiteral("FactoryDefault"))->Click();
     ASSERT_FALSE(shows.empty());
     EXPECT_EQ(shows[0].dialog, QStringLiteral("fmFactory"));
-    ASSERT_TRUE(waitUntil([&] { return sim.GetState().restarts == 1; }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink() && !Online(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim.GetState().restarts == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink() && !Online(); }));
     {
         const SimUnit::State unit = sim.GetState();
         EXPECT_EQ(unit.factoryResets, 1);
@@ -176,7 +176,7 @@ TEST_F(MenuEndToEndTest, StoreRecallFilesFactoryDefaultAndReconnectOverTcp)
 
     // Reconnect once the scan dialog has reported the broken link: the editor
     // reads the factory state.
-    ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
     Connect();
     EXPECT_TRUE(ImageIsTheUnits());
     const auto factory = SimUnit::SampleState(9).image;

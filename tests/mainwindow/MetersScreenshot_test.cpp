@@ -27,7 +27,7 @@ TEST_F(MetersScreenshot, DISABLED_PagesWithMetersLit)
 {
     Start();
     window->show();
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
     for (int output = 0; output < 16; ++output)
         window->Find<TrackBar>(QStringLiteral("isCompRatioOut") + QChar(char16_t(u'A' + output)))->SetPosition(4);
 

@@ -78,7 +78,7 @@ protected:
     void GoOnline()
     {
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }));
     }
 
     int MenuDanteLeft() const { return window->Find<QWidget>(QStringLiteral("rzbMenuDante"))->x(); }
@@ -364,7 +364,7 @@ TEST_F(MetersTest, DanteCardIsCheckedOnTheFirstOutputReplyOfEveryConnection)
 
     ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
     fmNetwork->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }));
     Deliver(0x43, OutputLevels());
     EXPECT_EQ(window->DanteEnabled(), 1);
     EXPECT_EQ(MenuDanteLeft(), withCard);

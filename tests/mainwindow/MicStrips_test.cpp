@@ -2,7 +2,9 @@
 // suppression: the frames SendCmd hands over and the strips' states.
 #include "StripFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace {
@@ -135,4 +137,63 @@ TEST_F(MicStripsTest, TheWheelLeavesEveryLevelListAlone)
         EXPECT_EQ(combo->ItemIndex(), before) << name;
     }
     EXPECT_TRUE(SentOf(kMic).empty());
+}
+
+// The lists only show the preamplifier level: keys, the wheel, a click and the
+// drop-down pick nothing, so the next step goes on from the level the unit has.
+TEST_F(MicStripsTest, TheUserPicksNoLevelFromTheLists)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const struct {
+        const char* page;  // page to open first, or null
+        const char* line;
+        const char* combo;
+        const char* arrows;
+        int channel;
+    } surfaces[] = {{nullptr, "rzbLineBackupInK", "rzcLineBackupInK", "udLineBackupInK", 10},
+                    {nullptr, "rzbLineBackupInC", "rzcLineBackupInC", "udLineBackupInC", 2},
+                    {"rzbMenuInB", "rzbLineInA", "rzcLineInA", "udLineInA", 1}};
+    for (const auto& s : surfaces) {
+        SCOPED_TRACE(s.combo);
+        if (s.page)
+            OpenPage(QLatin1String(s.page));
+        UserClick(Button(QLatin1String(s.line)));
+        ComboBox* combo = Combo(QLatin1String(s.combo));
+        ASSERT_TRUE(combo->isEnabled());
+        ASSERT_EQ(combo->currentText(), QStringLiteral("0 dB"));
+        log->sent.clear();
+
+        combo->setFocus();
+        for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End, Qt::Key_4, Qt::Key_1})
+            QTest::keyClick(combo, Qt::Key(key));
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QTest::keyClick(combo, Qt::Key_Space);
+        EXPECT_EQ(combo->currentText().toStdString(), "0 dB") << "keys";
+        combo->hidePopup();
+
+        for (int delta : {120, -120}) {
+            QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+        }
+        EXPECT_EQ(combo->currentText().toStdString(), "0 dB") << "wheel";
+
+        QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+        EXPECT_FALSE(combo->view()->isVisible()) << "drop-down";
+        if (combo->view()->isVisible()) {
+            QAbstractItemView* view = combo->view();
+            const QPoint item = view->visualRect(view->model()->index(9, 0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+            combo->hidePopup();
+        }
+        EXPECT_EQ(combo->currentText().toStdString(), "0 dB") << "click";
+        EXPECT_TRUE(combo->isEnabled());
+
+        Arrows(QLatin1String(s.arrows))->Click(UpDown::TUDBtnType::btNext);
+        EXPECT_EQ(SentOf(kMic), (std::vector<ByteVector>{{std::uint8_t(s.channel), 2}}));
+        EXPECT_EQ(combo->currentText().toStdString(), "1 dB");
+        EXPECT_EQ(Unit().GetMicGain(s.channel), 2);
+    }
 }

@@ -63,17 +63,17 @@ protected:
 
     void ExpectOnline(const QString& linkName)
     {
-        ASSERT_TRUE(waitUntil([&] { return Online(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return Online(); }));
         EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OnLine"));
         EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIp"))->text(), linkName);
-        ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x2C) == 1; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x2C) == 1; }));
         EXPECT_TRUE(waitUntil([&] { return !fmNetwork->isVisible(); }));
     }
 
     // The loading chain ended: the link button works again.
     void WaitForLoadingChain()
     {
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     }
 
     // Codes of the first requests the unit got (all by default).
@@ -127,7 +127,7 @@ TEST_F(OnlineTest, MetersFollowTheUnitsLevelsOverTcp)
 
     auto position = [&](const char* bar) { return window->Find<LProgressBar>(QLatin1String(bar))->Position(); };
     auto* dsp = window->Find<Label>(QStringLiteral("lbDspMips"));
-    ASSERT_TRUE(waitUntil([&] { return position("pbLevelBackupInC") == 2 && position("pbLevelBackupOutB") == 7; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return position("pbLevelBackupInC") == 2 && position("pbLevelBackupOutB") == 7; }));
     EXPECT_EQ(position("pbLevelGateInC"), 2);
     EXPECT_EQ(position("pbLevelBackupInA"), 0);
     EXPECT_EQ(dsp->text(), QStringLiteral("DSP:45.3%"));
@@ -138,7 +138,7 @@ TEST_F(OnlineTest, MetersFollowTheUnitsLevelsOverTcp)
     state.inputLevels[0] = 0;
     state.outputLevels[1] = static_cast<std::uint8_t>(-128);
     sim.SetState(state);
-    ASSERT_TRUE(waitUntil([&] { return position("pbLevelBackupInA") == 9 && position("pbLevelBackupOutB") == 0; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return position("pbLevelBackupInA") == 9 && position("pbLevelBackupOutB") == 0; }));
     EXPECT_EQ(position("pbLevelBackupInC"), 0);
     EXPECT_GE(sim.RequestCount(0x42), 1);
     EXPECT_GE(sim.RequestCount(0x43), 2);
@@ -177,7 +177,7 @@ TEST_F(OnlineTest, AnotherUnitIdEndsASerialAttempt)
     Start(RealLinks());
     NoNetworkCandidate();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return fmNetwork->lblScan->text() == QStringLiteral("No Device found."); }));
     EXPECT_EQ(SimCodes(), (std::vector<int>{0x10}));
     EXPECT_FALSE(Online());
     EXPECT_FALSE(window->HasAnyLink());
@@ -191,11 +191,11 @@ TEST_F(OnlineTest, VersionErrorDisconnectsBeforeTheMessage)
     Start(std::move(options));
     AimAtTheUnit();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return !shows.empty() && shows.back().dialog == QStringLiteral("fmInformation"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !shows.empty() && shows.back().dialog == QStringLiteral("fmInformation"); }));
     EXPECT_EQ(shows.back().message, QStringLiteral("Unit's Version Error !!"));
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x11) == 1; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x11) == 1; }));
     EXPECT_EQ(SimCodes(), (std::vector<int>{0x10, 0x13, 0x11}));
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_GE(clock.elapsed() - shows.back().atMs, 280);
 }
 
@@ -233,7 +233,7 @@ TEST_F(OnlineTest, LinkLossWhileOnlineOffersTheScanAgain)
         ASSERT_TRUE(waitUntil([&] {
             linkClock.AdvanceToNextDeadline();
             return !Online();
-        }, 10000));
+        }));
         EXPECT_FALSE(window->HasAnyLink());
         EXPECT_EQ(window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Caption(), QStringLiteral("OffLine"));
         EXPECT_TRUE(fmNetwork->isVisible());
@@ -257,7 +257,7 @@ TEST_F(OnlineTest, SetUpFramesGoOutByteForByteOverUsb)
     window->NetworkSetupClick();
     FillNetworkSetup(QStringLiteral("7"), {"192", "168", "1", "50"});
     fmNetworkSetup->bnSet->click();
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0xB8) == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0xB8) == 1; }));
     std::vector<ByteVector> requests;
     for (const auto& r : sim.Requests())
         if (r.frame[5] == 0xBB || r.frame[5] == 0xB8)
@@ -276,7 +276,7 @@ TEST_F(OnlineTest, UnpluggingTheUnitGoesOffline)
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("USB"));
     hid->Unplug("sim-hid");
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_FALSE(window->Usb().HasHidDevice());
     EXPECT_FALSE(Online());
     EXPECT_TRUE(messages.empty()) << "an unplugged unit is no read error";

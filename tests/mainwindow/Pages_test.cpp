@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <set>
+
 using testsupport::waitUntil;
 
 namespace {
@@ -104,6 +106,49 @@ TEST_F(PagesTest, EveryPageButtonShowsItsPanelsAndCaptionColours)
         }
         previous = p;
     }
+}
+
+// Only the shown page's panels are visible: at start, through a walk over
+// every page, and after a link change made from a member's page.
+TEST_F(PagesTest, OnlyTheShownPagesPanelsAreVisible)
+{
+    std::set<QString> panels;
+    for (int p : AllPages()) {
+        panels.insert(MainPages::GraphPanelName(p));
+        panels.insert(MainPages::ParamPanelName(p));
+    }
+    auto expectVisible = [&](const std::set<QString>& visible) {
+        for (const QString& name : panels) {
+            auto* panel = window->Find<QWidget>(name);
+            ASSERT_NE(panel, nullptr) << name.toStdString();
+            EXPECT_EQ(!panel->isHidden(), visible.contains(name)) << name.toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("start");
+        expectVisible({QStringLiteral("rzgFftInA"), QStringLiteral("rzgFftGain"), QStringLiteral("rzgParamGain")});
+    }
+    for (int p : AllPages()) {
+        SCOPED_TRACE(p);
+        Open(p);
+        expectVisible({MainPages::GraphPanelName(p), MainPages::ParamPanelName(p)});
+    }
+    // On In3's page, In3 joins In2's group: the page it leaves showed In3's
+    // own graph panel, which goes with it.
+    Open(2);
+    Edit([](LUnitControl& u) {
+        u.SetLink(1, 0x0006);
+        u.SetLink(2, 0x0000);
+    });
+    window->ReloadAfterLinkChange();
+    {
+        SCOPED_TRACE("link change");
+        expectVisible({QStringLiteral("rzgFftGain"), QStringLiteral("rzgParamGain")});
+    }
+    Open(2);
+    expectVisible({QStringLiteral("rzgFftInB"), QStringLiteral("rzgParamInA")});
+    Open(45);
+    expectVisible({QStringLiteral("rzgFftDelay"), QStringLiteral("rzgParamDelay")});
 }
 
 TEST_F(PagesTest, ClickingTheActivePageRefreshesNothing)
@@ -194,7 +239,7 @@ TEST_F(PagesTest, HoldingAnArrowStepsUntilRelease)
     QApplication::sendEvent(right, &press);
     EXPECT_TRUE(window->PageNav().SliderTimer()->isActive());
     EXPECT_EQ(window->PageNav().SliderTimer()->interval(), 200);
-    ASSERT_TRUE(waitUntil([&] { return window->PageNav().MenuStripStop() == 19; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return window->PageNav().MenuStripStop() == 19; }));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(right, &release);

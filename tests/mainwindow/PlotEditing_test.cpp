@@ -59,7 +59,7 @@ protected:
         Start();
         Edit(SpreadBands);
         window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return window->isVisible(); }));
         Open(0);
     }
     void TearDown() override
@@ -287,7 +287,7 @@ TEST_F(PlotEditingTest, DragClampsSnapsAndTruncates)
     EXPECT_EQ(Payloads(0x33).size(), frames);
     Release(plot, steps[std::size(steps) - 1].at);
     EXPECT_EQ(window->DragBlock(), -1);
-    ASSERT_TRUE(waitUntil([&] { return !window->tmMouseEqCurve->isActive(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !window->tmMouseEqCurve->isActive(); }));
     const LPeqBand band = Unit().GetPeqBand(0, 2);
     EXPECT_NEAR(window->PlotOf(0)->Band(2)->Gain, grids::IndexToGain(band.gain), 1e-6);
     EXPECT_NEAR(window->PlotOf(0)->Band(2)->Frequency, grids::IndexToFrequency(band.frequency), 0.05);
@@ -333,7 +333,7 @@ TEST_F(PlotEditingTest, OutputHighPassDragTurnsItsBoxGreenUntilRelease)
     // The curve follows once the event has returned.
     EXPECT_TRUE(waitUntil([&] {
         return std::abs(window->PlotOf(26)->Band(10)->Frequency - grids::IndexToFrequency(bar->Position())) < 0.5;
-    }, 2000)) << window->PlotOf(26)->Band(10)->Frequency;
+    })) << window->PlotOf(26)->Band(10)->Frequency;
     EXPECT_NEAR(HandleAt(plot, 10).x(), p.x() + 40, 3) << "the handle follows the pointer";
     Release(plot, p + QPoint(40, 25));
     EXPECT_EQ(box->FontColor(), normal) << "back to the box's own colour";
@@ -364,7 +364,7 @@ TEST_F(PlotEditingTest, DISABLED_ScreenshotOfABandBeingDragged)
         ASSERT_EQ(window->DragBlock(), 2);
         Move(plot, p + QPoint(30, 20));
         Move(plot, p + QPoint(45, 28));
-        ASSERT_TRUE(waitUntil([&] { return !window->tmMouseEqCurve->isActive(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return !window->tmMouseEqCurve->isActive(); }));
         waitUntil([] { return false; }, 150); // let the window system paint
         const QString dir = testsupport::ScreenshotDir();
         EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/eqdrag-%1.png").arg(QLatin1String(language))));
@@ -407,7 +407,7 @@ TEST_F(PlotEditingOnline, DraggedBandReachesTheUnitsImage)
     window->SetUnitIp({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ASSERT_TRUE(waitUntil(
-        [&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+        [&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     window->show();
     auto* page = window->Find<BmpButton>(MainPages::ButtonName(0));
     page->Click();
@@ -437,7 +437,7 @@ TEST_F(PlotEditingOnline, DraggedBandReachesTheUnitsImage)
             probe.Image().Set8(i, image[std::size_t(i)]);
         return probe.GetPeqBand(0, band);
     };
-    ASSERT_TRUE(waitUntil([&] { return unitBand() == edited; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return unitBand() == edited; }));
     ByteVector last;
     for (const auto& r : sim.Requests())
         if (r.frame.size() > 15 && r.frame[5] == 0x33)

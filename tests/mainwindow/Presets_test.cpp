@@ -1,7 +1,10 @@
 // Loading the unit, presets, preset and unit files and the lock, end to end
 // against the simulated unit over its real links.
+#include "ImageControls.h"
 #include "MainFixture.h"
 
+#include "dialogs/FChNameList.h"
+#include "dialogs/FChannelName.h"
 #include "dialogs/FHidData.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FProcess.h"
@@ -9,10 +12,13 @@
 #include "dialogs/FStorePreset.h"
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
+#include "model/McsReplies.h"
 #include "model/PresetFiles.h"
 #include "model/PresetTransfer.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FileDialogSeam.h"
+#include "platform/widgets/MenuItem.h"
+#include "platform/widgets/Label.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,7 +27,11 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 using testsupport::SimReply;
 using testsupport::SimUnit;
@@ -58,6 +68,59 @@ public:
     void MarkOverviewCurveDirty(int) override {}
     std::vector<ByteVector> frames;
 };
+
+// Names in GBK as a Chinese installation gives them, and two that are not GBK
+// at all: where each shows, its bytes and its text.
+struct ChannelName
+{
+    int channel;
+    const char* label;
+    const char* pageButton; // its hint shows the name too; nullptr: none
+    QByteArray bytes;       // up to 8, NUL-padded in the record
+    QString text;
+};
+
+const std::vector<ChannelName>& GbkChannelNames()
+{
+    static const std::vector<ChannelName> names{
+        {0, "lbMatrixChNameInA", "rzbMenuInA", QByteArray("\xFFMic\xD6"), QStringLiteral("\uFFFDMic\uFFFD")},
+        {2, "lbMatrixChNameInC", "rzbMenuInC", QByteArray("\xBB\xB0\xCD\xB2"), QStringLiteral("话筒")},
+        {17, "lbMatrixChNameInR", nullptr, QByteArray("\xD6\xF7\xBD\xB2"), QStringLiteral("主讲")},
+        {24, "lbMatrixChNameAux", nullptr, QByteArray("\xB8\xA8\xD6\xFA"), QStringLiteral("辅助")},
+        {25, "lbMatrixChNameEff", nullptr, QByteArray("\xD0\xA7\xB9\xFB"), QStringLiteral("效果")},
+        {26, "lbMatrixChNameOutA", "rzbMenuOutA", QByteArray("\xD6\xF7\xD2\xF4\xCF\xE4\xD7\xF3"), QStringLiteral("主音箱左")},
+        {34, "lbMatrixChNameOutI", nullptr, QByteArray("\xC2\xBC\xD2\xF4"), QStringLiteral("录音")},
+    };
+    return names;
+}
+
+QByteArray Padded(QByteArray bytes, int width, char pad)
+{
+    bytes.append(width - bytes.size(), pad);
+    return bytes;
+}
+
+const QByteArray kCurrentPreset("\xBB\xE1\xD2\xE9\xCA\xD2"); // 会议室
+const QByteArray kHallPreset("\xB4\xF3\xCC\xFC");               // 大厅, slot U02
+const QByteArray kDamagedPreset("\xFFHall\xD6");                  // slot U07
+
+// The sample unit with those channel names, the current preset 会议室 and the
+// preset names 大厅 (U02) and a damaged one (U07), each NUL-padded.
+SimUnit::State GbkNamedState()
+{
+    SimUnit::State state = SimUnit::SampleState(1);
+    for (const ChannelName& n : GbkChannelNames()) {
+        const QByteArray field = Padded(n.bytes, img::kNameSize, '\0');
+        std::copy(field.begin(), field.end(), state.image.begin() + img::RecordOffset(n.channel));
+    }
+    const QByteArray current = Padded(kCurrentPreset, img::kPresetNameSize, ' ');
+    std::copy(current.begin(), current.end(), state.image.begin() + img::kPresetName);
+    for (const auto& [slot, name] : {std::pair{1, kHallPreset}, std::pair{6, kDamagedPreset}}) {
+        const QByteArray field = Padded(name, img::kPresetNameSize, '\0');
+        std::copy(field.begin(), field.end(), state.presets[std::size_t(slot)].dump.begin() + 2);
+    }
+    return state;
+}
 
 bool IsBackground(std::uint8_t code)
 {
@@ -145,7 +208,7 @@ protected:
 
     void WaitForLoadingChain()
     {
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     }
 
     // Codes the unit got since the last clear, without meter polls and keep-alives.
@@ -178,7 +241,7 @@ protected:
         late.delayMs = kLateMs;
         sim->SetFaults(late);
         const int polls = sim->RequestCount(mcs::MCS_POLL);
-        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_POLL) > polls; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_POLL) > polls; }));
         sim->ClearRequests();
         start();
     }
@@ -229,6 +292,35 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
+    }
+
+    // The unit's state with variant k of the crafted image.
+    SimUnit::State Crafted(int k) const
+    {
+        RecordingHost host;
+        LUnitControl model(&host);
+        imagecontrols::Craft(model, k);
+        SimUnit::State crafted = state;
+        const std::uint8_t* bytes = model.Image().Data();
+        std::copy(bytes, bytes + SimUnit::kDumpFirst, crafted.image.begin());
+        std::copy(bytes + 50, bytes + SimUnit::kImageSize, crafted.image.begin() + 50);
+        return crafted;
+    }
+    // Since the last clear the unit gave every parameter block and then got
+    // the poll that ends the loading chain, in the handler that shows the image.
+    bool LoadingChainEnded() const
+    {
+        int blocks = 0;
+        bool polled = false;
+        for (const auto& r : sim->Requests()) {
+            if (r.frame[5] == mcs::MCS_GET_PARAM_BLOCK) {
+                ++blocks;
+                polled = false;
+            } else if (r.frame[5] == mcs::MCS_POLL) {
+                polled = true;
+            }
+        }
+        return blocks == mcs::kBlockCount && polled;
     }
 
     std::unique_ptr<SimUnit> sim;
@@ -295,11 +387,11 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         window->HidDataClick(); // the traffic window lists what passes
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         TfmLockPassWord* prompt = window->Dialogs().fmLockPassWord;
-        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return prompt->isVisible(); }));
         EXPECT_EQ(prompt->edName->echoMode(), QLineEdit::Password);
         if (cancel) {
             prompt->bnCancel->click();
-            ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+            ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
             EXPECT_EQ(sim->RequestCount(0x11), 1);
             EXPECT_EQ(sim->RequestCount(0x22), 0);
             EXPECT_FALSE(Online());
@@ -307,7 +399,7 @@ TEST_F(PresetsTest, ALockedUnitTakesOnlyItsPassword)
         }
         prompt->edName->setText(QStringLiteral("9999"));
         prompt->btnOK->click();
-        ASSERT_TRUE(waitUntil([&] { return !messages.empty(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return !messages.empty(); }));
         EXPECT_EQ(messages.back(), QStringLiteral("Password Error!!"));
         EXPECT_EQ(sim->RequestCount(0x22), 0) << "a refused password does not go on";
         EXPECT_TRUE(prompt->isVisible());
@@ -362,7 +454,7 @@ TEST_F(PresetsTest, AfterUnlockingAPresetFileLoadRunsItsProgressToTheEnd)
     window->Find<MenuItem>(QStringLiteral("Save"))->Click();
     nextPath = Path("unlocked.prs");
     window->Find<MenuItem>(QStringLiteral("Open"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
     EXPECT_EQ(fmProcess->ProgressBar->maximum(), 650);
     EXPECT_EQ(fmProcess->ProgressBar->value(), fmProcess->ProgressBar->maximum());
 }
@@ -383,7 +475,7 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     // on its own second acknowledgement, not on a poll going out.
     ASSERT_TRUE(waitUntil([&] {
         return sim->GetState().presets[4].stored && window->Transfer().AckState() == PresetTransfer::kAckNone;
-    }, 3000));
+    }));
     EXPECT_EQ(Codes(), (std::vector<int>{0x26, 0x21}));
     EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(1, "Choir         ").Pack(LCmd::kFramed));
     EXPECT_EQ(Frames()[1][6], 5) << "slot index 4 is preset 5";
@@ -399,7 +491,7 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     window->Dialogs().fmRecallPreset->SelectRow(0);
     EXPECT_EQ(window->Dialogs().fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
     window->Dialogs().fmStoreName->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }));
     std::vector<int> expected{0x20};
     expected.insert(expected.end(), 61, 0x27);
     EXPECT_EQ(Codes(), expected);
@@ -431,7 +523,7 @@ TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
     nextPath = Path("show.prs");
     window->Find<MenuItem>(QStringLiteral("Open"))->Click();
     EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Open, QStringLiteral("*.prs|*.prs")));
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
     EXPECT_TRUE(std::equal(before.begin() + 50, before.begin() + 3062, Image() + 50));
     EXPECT_FALSE(fmProcess->isVisible());
 
@@ -494,7 +586,7 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     sim->ClearRequests();
     nextPath = Path("clone.unt.txt");
     window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("clone.unt")); }));
     EXPECT_EQ(fileAsks.back(), std::make_pair(filedialog::Kind::Save, QStringLiteral("*.unt|*.unt")));
     const QByteArray file = ReadAll(Path("clone.unt"));
     ASSERT_EQ(file.size(), 60555);
@@ -510,8 +602,8 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     nextPath = Path("clone.unt");
     window->Find<MenuItem>(QStringLiteral("Download"))->Click();
     EXPECT_FALSE(window->isEnabled()) << "disabled while the download runs";
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000)) << "offline while the unit restarts";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); })) << "offline while the unit restarts";
     EXPECT_TRUE(window->isEnabled());
     const SimUnit::State cloned = sim->GetState();
     EXPECT_EQ(cloned.factoryResets, 1);
@@ -532,7 +624,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
     ConnectOver(Transport::Tcp);
     nextPath = Path("good.unt");
     window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("good.unt")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("good.unt")); }));
     const QByteArray good = ReadAll(Path("good.unt"));
     QByteArray badSlot = good;
     badSlot[35 + 3026] = 21;
@@ -540,7 +632,7 @@ TEST_F(PresetsTest, BadUnitFilesAreRefusedBeforeAnythingIsSent)
         {"short.unt", good.left(60552)},
         {"slot.unt", badSlot},
     };
-    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window->tmInLevelDet->isActive(); }));
     sim->ClearRequests();
     for (const auto& [name, bytes] : files) {
         ExpectRefused(name, bytes, window->Find<MenuItem>(QStringLiteral("Download")), QStringLiteral("Download File Error !!"));
@@ -571,7 +663,7 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         ConnectOver(Transport::Tcp);
         nextPath = Path("lost.unt");
         window->Find<MenuItem>(QStringLiteral("Upload"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("lost.unt")); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(Path("lost.unt")); }));
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -584,11 +676,11 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         sim->DropAt(c.dropOn, c.occurrence);
         c.start();
         // The clock moves only once the unit is gone, so no reply in flight times out.
-        ASSERT_TRUE(waitUntil([&] { return !sim->DropPending(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !sim->DropPending(); }));
         ASSERT_TRUE(waitUntil([&] {
             linkClock.AdvanceToNextDeadline();
             return !Online();
-        }, 10000));
+        }));
         EXPECT_FALSE(window->HasAnyLink());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
@@ -598,7 +690,7 @@ TEST_F(PresetsTest, LinkLossMidwayLeavesNothingPendingAndReconnectLoads)
         // Back online: the chain loads the unit as it is, and a late
         // acknowledgement continues nothing.
         // The scan dialog takes a new scan once it has shown the broken link.
-        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return fmNetwork->btnOK->isEnabled(); }));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         WaitForLoadingChain();
         if (HasFatalFailure()) {
@@ -657,12 +749,12 @@ TEST_F(PresetsTest, FactoryDefaultOverUsbRestartsTheUnitAndGoesOffline)
     ConnectOver(Transport::Usb);
     // The chain's closing poll has been acknowledged once the meter poll
     // goes out: no acknowledgement of another request is on its way.
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x43) > 0; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x43) > 0; }));
     window->Transfer().StartFactoryDefault();
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; })) << "the restart reached the unit";
     EXPECT_EQ(sim->GetState().factoryResets, 1);
     EXPECT_FALSE(window->Usb().HasHidDevice()) << "the devices were let go";
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_FALSE(Online());
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
 }
@@ -693,11 +785,11 @@ TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
         StartWhileALatePollIsInFlight(c.start);
         // The poll was answered before the step's request left; the step's own
         // acknowledgement is still on its way.
-        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(c.own) > 0; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(c.own) > 0; }));
         EXPECT_EQ(window->Transfer().AckState(), c.pending);
         EXPECT_EQ(sim->RequestCount(c.next), 0);
         sim->SetFaults({}); // the step's acknowledgement stays late; the rest comes at once
-        ASSERT_TRUE(waitUntil(c.done, 10000));
+        ASSERT_TRUE(waitUntil(c.done));
         EXPECT_GE(First(c.next).atUs, First(c.own).repliedUs);
         EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
         EXPECT_TRUE(Online());
@@ -709,16 +801,16 @@ TEST_F(PresetsTest, FactoryDefaultWaitsForItsOwnSlowAcknowledgementThenRestarts)
 {
     ConnectOver(Transport::Usb, QuickKeepAlive());
     StartWhileALatePollIsInFlight([this] { window->Transfer().StartFactoryDefault(); });
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_FACTORY_RESET) > 0; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_FACTORY_RESET) > 0; }));
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckFactoryReset);
     EXPECT_TRUE(window->Usb().HasHidDevice()) << "still waiting for the reset's acknowledgement";
     // Slower than the 300 ms to going offline: a restart queued on the poll's
     // acknowledgement would never be written.
-    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }, 3000)) << "the restart reached the unit";
+    ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; })) << "the restart reached the unit";
     EXPECT_EQ(sim->GetState().factoryResets, 1);
     EXPECT_FALSE(window->Usb().HasHidDevice()) << "the devices were let go";
     EXPECT_GE(First(mcs::MCS_MCU_RESET).atUs, First(mcs::MCS_FACTORY_RESET).repliedUs);
-    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
     EXPECT_FALSE(Online());
 }
 
@@ -777,7 +869,237 @@ TEST_F(PresetsTest, AFormedNameReplacesAnExistingFileOnlyWhenTheUserSaysSo)
     nextPath = Path("clone");
     replace = false;
     window->tmUpload->start();
-    ASSERT_TRUE(waitUntil([&] { return !questions.empty(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !questions.empty(); }));
     EXPECT_TRUE(questions.back().contains(QLatin1String("clone.unt")));
     EXPECT_EQ(ReadAll(Path("clone.unt")), QByteArray("earlier"));
+}
+
+// The end of every loading chain and a preset file opened online leave every
+// family as the image holds it, the Aux and Eff side faders included.
+TEST_F(PresetsTest, EveryOnlinePathShowsTheWholeImage)
+{
+    NewUnit(Crafted(1));
+    ConnectOver(Transport::Tcp);
+    {
+        SCOPED_TRACE("connect");
+        imagecontrols::ExpectShowsImage(*window);
+    }
+    struct Route {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Route routes[] = {
+        {"File > Open",
+         [&] {
+             RecordingHost host;
+             LUnitControl model(&host);
+             imagecontrols::Craft(model, 2);
+             WriteAll(Path("crafted.prs"), presetfile::BuildPresetFile(model));
+             nextPath = Path("crafted.prs");
+             window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+             ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
+             ASSERT_EQ(window->UnitControl().GetGain(0), model.GetGain(0));
+         }},
+        {"recall",
+         [&] {
+             sim->SetFactoryImage(Crafted(3).image);
+             answerWith = modal::kLeaveOpen;
+             window->Find<BmpButton>(QStringLiteral("bRecall"))->Click();
+             window->Dialogs().fmRecallPreset->SelectRow(0);
+             window->Dialogs().fmStoreName->btnOK->click();
+             answerWith = 1;
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }));
+         }},
+        {"online copy",
+         [&] {
+             sim->SetState(Crafted(4));
+             window->CopyChannel(1, 2);
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }));
+         }},
+        {"online link change",
+         [&] {
+             sim->SetState(Crafted(5));
+             window->ReloadAfterLinkChange();
+             ASSERT_TRUE(waitUntil([&] { return LoadingChainEnded(); }));
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        window->Find<BmpButton>(QStringLiteral("rzbMenuEff"))->Click();
+        sim->ClearRequests();
+        route.show();
+        EXPECT_FALSE(window->IsUpdatingControls());
+        EXPECT_EQ(window->CurrentPage(), 42);
+        imagecontrols::ExpectShowsImage(*window);
+    }
+}
+
+// --- names in GBK ---
+
+class GbkNamesTest : public PresetsTest
+{
+protected:
+    void SetUp() override
+    {
+        PresetsTest::SetUp();
+        state = GbkNamedState();
+        NewUnit(state);
+        ConnectOver(Transport::Tcp);
+    }
+
+    QString Caption(const char* label) const
+    {
+        auto* l = window->Find<Label>(QLatin1String(label));
+        return l ? l->Caption() : QStringLiteral("(no label)");
+    }
+
+    QByteArray SimName(int channel) const
+    {
+        const ByteVector record = sim->ChannelRecordBytes(channel);
+        return QByteArray(reinterpret_cast<const char*>(record.data()), img::kNameSize);
+    }
+
+    std::vector<ByteVector> NameFrames() const
+    {
+        std::vector<ByteVector> frames;
+        for (const ByteVector& f : Frames())
+            if (f[5] == mcs::MCS_CHANNEL_NAME)
+                frames.push_back(f);
+        return frames;
+    }
+    ByteVector NameFrame(int channel, const QByteArray& bytes) const
+    {
+        return CM_MCS_CHANNEL_NAME(window->GetUnitId(), unsigned(channel), Padded(bytes, img::kNameSize, '\0').toStdString())
+            .Pack(LCmd::kFramed);
+    }
+};
+
+TEST_F(GbkNamesTest, ChannelNamesShowOnEverySurfaceAndGoBackUnchanged)
+{
+    for (const ChannelName& n : GbkChannelNames()) {
+        SCOPED_TRACE(n.label);
+        EXPECT_EQ(Caption(n.label), n.text);
+        if (n.pageButton)
+            EXPECT_EQ(window->Find<BmpButton>(QLatin1String(n.pageButton))->Hint(), n.text);
+    }
+
+    // OK in the name dialog without typing sends the name as it was.
+    modal::SetDialogAnswer([](QDialog* dialog) {
+        if (auto* name = qobject_cast<TfmChannelName*>(dialog))
+            QTest::keyClick(name->edName, Qt::Key_Return);
+        return 1;
+    });
+    for (const ChannelName& n : GbkChannelNames()) {
+        if (n.channel == 24 || n.channel == 25)
+            continue; // their labels open nothing
+        SCOPED_TRACE(n.label);
+        sim->ClearRequests();
+        auto* label = window->Find<Label>(QLatin1String(n.label));
+        label->OnClick(label);
+        EXPECT_EQ(window->Dialogs().fmChannelName->edName->text(), n.text);
+        ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }));
+        EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(n.channel, n.bytes)});
+        ASSERT_TRUE(waitUntil([&] { return SimName(n.channel) == Padded(n.bytes, img::kNameSize, '\0'); }));
+        EXPECT_EQ(Caption(n.label), n.text);
+    }
+
+    // The name list shows every name; Set with one row changed sends that row only.
+    sim->ClearRequests();
+    std::vector<QString> listed;
+    modal::SetDialogAnswer([&](QDialog* dialog) {
+        if (auto* list = qobject_cast<TfmChNameList*>(dialog)) {
+            for (const ChannelName& n : GbkChannelNames())
+                listed.push_back(list->Edit(n.channel) ? list->Edit(n.channel)->text() : QString());
+            list->Edit(27)->setText(QStringLiteral("Fill L"));
+            list->btnOK->click();
+        }
+        return 1;
+    });
+    window->Find<MenuItem>(QStringLiteral("ChNameList"))->Click();
+    ASSERT_EQ(listed.size(), GbkChannelNames().size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (GbkChannelNames()[i].channel != 24) // the list has no Aux row
+            EXPECT_EQ(listed[i], GbkChannelNames()[i].text) << GbkChannelNames()[i].label;
+    ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }));
+    // The rows go out in channel order, so an unchanged one would come first.
+    EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(27, "Fill L")});
+    for (const ChannelName& n : GbkChannelNames())
+        EXPECT_EQ(SimName(n.channel), Padded(n.bytes, img::kNameSize, '\0')) << n.label;
+}
+
+TEST_F(GbkNamesTest, PresetNamesShowInTheBarAndTheListsAndAreStoredUnchanged)
+{
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("会议室"));
+
+    answerWith = modal::kLeaveOpen;
+    window->Find<BmpButton>(QStringLiteral("bStore"))->Click();
+    TfmStorePreset* store = window->Dialogs().fmStorePreset;
+    TfmRecallPreset* recall = window->Dialogs().fmRecallPreset;
+    // NUL bytes of the reported names show as blanks.
+    const QString hall = QStringLiteral("  大厅") + QString(10, u' ');
+    const QString damaged = QStringLiteral("  \uFFFDHall\uFFFD") + QString(8, u' ');
+    EXPECT_EQ(store->vledPresetName->item(1, 1)->text(), hall);
+    EXPECT_EQ(recall->vledPresetName->item(2, 1)->text(), hall);
+    EXPECT_EQ(store->vledPresetName->item(6, 1)->text(), damaged);
+    EXPECT_EQ(recall->vledPresetName->item(7, 1)->text(), damaged);
+
+    // Stored again under the name the list shows, without typing: the same
+    // bytes, blank-padded, reach the unit, the bar and both lists.
+    struct Case
+    {
+        int row;
+        QByteArray bytes;
+        QString shown;
+    };
+    for (const Case& c : {Case{6, kDamagedPreset, QStringLiteral("\uFFFDHall\uFFFD")}, Case{1, kHallPreset, QStringLiteral("大厅")}}) {
+        SCOPED_TRACE(c.row);
+        const QByteArray name14 = Padded(c.bytes, img::kPresetNameSize, ' ');
+        if (!store->isVisible())
+            window->Find<BmpButton>(QStringLiteral("bStore"))->Click();
+        sim->ClearRequests();
+        store->SelectRow(c.row);
+        ASSERT_TRUE(window->Dialogs().fmStoreName->isVisible());
+        EXPECT_EQ(window->Dialogs().fmStoreName->edName->text(), c.shown);
+        QTest::keyClick(window->Dialogs().fmStoreName->edName, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] {
+            return sim->GetState().presetNumber == c.row + 1 && window->Transfer().AckState() == PresetTransfer::kAckNone;
+        }));
+        ASSERT_FALSE(Frames().empty());
+        EXPECT_EQ(Frames()[0], CM_MCS_PRESETNAME(window->GetUnitId(), name14.toStdString()).Pack(LCmd::kFramed));
+        const auto held = sim->GetState().presets[std::size_t(c.row)].dump;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(held.data()) + 2, img::kPresetNameSize), name14);
+        EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), c.shown);
+        EXPECT_EQ(store->PresetName(c.row), name14);
+        EXPECT_EQ(recall->PresetName(c.row + 1), name14);
+    }
+}
+
+TEST_F(GbkNamesTest, NamesSurviveAPresetFile)
+{
+    nextPath = Path("names.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    const QByteArray saved = ReadAll(Path("names.prs"));
+    ASSERT_EQ(saved.size(), 3030);
+    const auto inFile = [&](int offset, int size) {
+        return saved.mid(presetfile::kHeaderSize + offset - img::kPresetFileFirst, size);
+    };
+    EXPECT_EQ(inFile(img::kPresetName, img::kPresetNameSize), Padded(kCurrentPreset, img::kPresetNameSize, ' '));
+    for (const ChannelName& n : GbkChannelNames())
+        EXPECT_EQ(inFile(img::RecordOffset(n.channel), img::kNameSize), Padded(n.bytes, img::kNameSize, '\0')) << n.label;
+
+    // Renamed since; the file brings the names back to the window and the unit.
+    window->SetUpdatingControls(true);
+    for (const ChannelName& n : GbkChannelNames())
+        window->ApplyChannelName(n.channel, Padded("x", img::kNameSize, '\0'));
+    window->UnitControl().StorePresetName("Other name    ");
+    window->SetUpdatingControls(false);
+    nextPath = Path("names.prs");
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return window->Transfer().FileLoadState() == 0 && sim->RequestCount(mcs::MCS_LOAD_END) == 1; }));
+    EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbPstName"))->text(), QStringLiteral("会议室"));
+    for (const ChannelName& n : GbkChannelNames()) {
+        SCOPED_TRACE(n.label);
+        EXPECT_EQ(Caption(n.label), n.text);
+        EXPECT_EQ(SimName(n.channel), Padded(n.bytes, img::kNameSize, '\0'));
+    }
 }

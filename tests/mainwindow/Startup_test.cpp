@@ -110,7 +110,7 @@ TEST_F(Startup, ScanDialogOpensThroughTheModalSeamThreeHundredMsAfterStart)
     options.autoConnect = true;
     Start(std::move(options));
     EXPECT_TRUE(shows.empty());
-    ASSERT_TRUE(waitUntil([&] { return !shows.empty(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !shows.empty(); }));
     EXPECT_EQ(shows.front().dialog, fmNetwork->objectName());
     EXPECT_GE(shows.front().atMs, 290);
 }
@@ -190,7 +190,7 @@ TEST_F(Startup, CloseAsksFirstThenOkReleasesTheUnitAndClosesLinksInOrder)
     window->show();
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     // The scripted unit leaves 0x14 unanswered: the chain ends once it went.
-    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible() && !log->sent.empty() && log->sent.back().code() == 0x14; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible() && !log->sent.empty() && log->sent.back().code() == 0x14; }));
     const std::size_t sentBefore = log->sent.size();
     const int closedBefore = log->closed;
 
@@ -210,7 +210,7 @@ TEST_F(Startup, CloseAsksFirstThenOkReleasesTheUnitAndClosesLinksInOrder)
 
     shows.clear();
     quit->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
     ASSERT_GT(log->sent.size(), sentBefore);
     EXPECT_EQ(log->sent.back().code(), 0x11);
     EXPECT_TRUE(log->sent.back().append);
@@ -226,6 +226,6 @@ TEST_F(Startup, ClosingWithNoLinkSendsNothing)
     window->show();
     window->close();
     window->Dialogs().fmExit->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
     EXPECT_TRUE(log->sent.empty());
 }

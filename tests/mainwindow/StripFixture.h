@@ -24,7 +24,7 @@ protected:
     {
         Start();
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Online(); }, 5000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return LoadingChainAtRest(); }));
         window->tmInLevelDet->stop();
         log->sent.clear();
     }

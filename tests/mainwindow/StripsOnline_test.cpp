@@ -31,7 +31,7 @@ protected:
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         // Loaded: online and the loading chain has given the link button back.
         ASSERT_TRUE(waitUntil(
-            [&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 15000));
+            [&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     }
 
     std::uint16_t SimWord(int at) const
@@ -57,12 +57,12 @@ TEST_F(StripsOnlineTest, FaderMuteAndPolarityReachTheUnit)
     OpenPage(QStringLiteral("rzbMenuInB"));
     Fader(QStringLiteral("isGainInA"))->SetPosition(-240);
 
-    EXPECT_TRUE(waitUntil([&] { return SimWord(out2Gain) == 250; }, 5000)) << SimWord(out2Gain);
-    EXPECT_TRUE(waitUntil([&] { return bool(SimWord(2990) >> 3 & 1u) == muted; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return SimWord(out2Gain) == 250; })) << SimWord(out2Gain);
+    EXPECT_TRUE(waitUntil([&] { return bool(SimWord(2990) >> 3 & 1u) == muted; }));
     const int out1Polarity = 1358 + 112;
-    EXPECT_TRUE(waitUntil([&] { return SimWord(out1Polarity) == (inverted ? 1 : 0); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return SimWord(out1Polarity) == (inverted ? 1 : 0); }));
     const int in2Gain = 64 + 64 + 58;
-    EXPECT_TRUE(waitUntil([&] { return SimWord(in2Gain) == 40; }, 5000)) << SimWord(in2Gain);
+    EXPECT_TRUE(waitUntil([&] { return SimWord(in2Gain) == 40; })) << SimWord(in2Gain);
     EXPECT_EQ(Unit().GetGain(1), 40);
     EXPECT_EQ(Unit().GetMute(3), muted);
     EXPECT_GE(sim.RequestCount(0x34), 2);

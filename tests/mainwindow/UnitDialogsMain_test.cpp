@@ -119,7 +119,7 @@ TEST_F(UnitDialogsMainTest, ImageFillsTheEchoCancellerAndTheTestSignalSendingNot
     unit.Image().Set16(img::kTestSignalKind, 2);
     unit.Image().Set16(img::kTestSineIndex, 30);
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && !fmNetwork->isVisible(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return LoadingChainAtRest(); }));
     const std::size_t before = log->sent.size();
     window->ShowUnitImage();
     TfmAec* aec = window->Dialogs().fmAec;
@@ -128,7 +128,7 @@ TEST_F(UnitDialogsMainTest, ImageFillsTheEchoCancellerAndTheTestSignalSendingNot
     EXPECT_TRUE(aec->Find<BmpButton>(QStringLiteral("rzbAecLevel1"))->Down());
     EXPECT_TRUE(window->Dialogs().fmTest->rbWhiteNoise->isChecked());
     EXPECT_EQ(window->Dialogs().fmTest->cbSineFreq->currentText(), QStringLiteral("20KHz"));
-    EXPECT_EQ(log->sent.size(), before);
+    EXPECT_TRUE(InputFrames(before).empty());
 
     // The codec's read-back reaches the dialog; a short one changes nothing.
     window->WMLinkFrame(fakeunit::Reply(window->GetUnitId(), 0x54, {0x3C}));
@@ -139,8 +139,8 @@ TEST_F(UnitDialogsMainTest, ImageFillsTheEchoCancellerAndTheTestSignalSendingNot
     // A moved fader is stored and sent through the main window.
     aec->Find<TrackBar>(QStringLiteral("isAecGainOutput"))->SetPosition(-7);
     EXPECT_EQ(unit.GetAecParams()[1], 7);
-    ASSERT_GT(log->sent.size(), before);
-    EXPECT_EQ(log->sent.back().frame, (ByteVector{0x10, 0x02, 0x00, 0x01, 0x03, 0x5C, 0x01, 0x07, 0x10, 0x03, 0x59}));
+    ASSERT_FALSE(InputFrames(before).empty());
+    EXPECT_EQ(InputFrames(before).back().frame, (ByteVector{0x10, 0x02, 0x00, 0x01, 0x03, 0x5C, 0x01, 0x07, 0x10, 0x03, 0x59}));
 }
 
 TEST_F(UnitDialogsMainTest, CopyDialogHandsOnlyInputsOrOutputsToTheCopy)
@@ -185,7 +185,7 @@ protected:
         const quint32 v = QHostAddress(QString::fromStdString(address)).toIPv4Address();
         window->SetUnitIp({std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return Loaded(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Loaded(); }));
     }
 
     bool Loaded()
@@ -216,7 +216,7 @@ TEST_F(UnitDialogsOnlineTest, RenamingInputThreeReachesTheUnitsImage)
         return 1;
     });
     ClickLabel(window->Find<Label>(QStringLiteral("lbMatrixChNameInC")));
-    ASSERT_TRUE(waitUntil([&] { return !SimFrames(0x3D).empty(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !SimFrames(0x3D).empty(); }));
     EXPECT_EQ(SimFrames(0x3D), (std::vector<ByteVector>{{0x10, 0x02, 0x00, 0x01, 0x0A, 0x3D, 0x02, 0x4B, 0x69, 0x63,
                                                          0x6B, 0x00, 0x00, 0x00, 0x00, 0x10, 0x03, 0x1F}}));
     const ByteVector record = sim.ChannelRecordBytes(2);
@@ -232,7 +232,7 @@ TEST_F(UnitDialogsOnlineTest, RenamingInputThreeReachesTheUnitsImage)
         return 1;
     });
     ClickMenu(*window, "ChNameList");
-    ASSERT_TRUE(waitUntil([&] { return SimFrames(0x3D).size() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return SimFrames(0x3D).size() == 2; }));
     EXPECT_EQ(SimFrames(0x3D)[1][6], 27);
     const ByteVector out2 = sim.ChannelRecordBytes(27);
     EXPECT_EQ(ByteVector(out2.begin(), out2.begin() + 8), (ByteVector{'F', 'i', 'l', 'l', ' ', 'L', 0, 0}));
@@ -252,7 +252,7 @@ TEST_F(UnitDialogsOnlineTest, CopyingOutOneToOutThreeReachesTheUnitsImage)
         return 1;
     });
     ClickMenu(*window, "Copy");
-    ASSERT_TRUE(waitUntil([&] { return SimFrames(0x2A).size() == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return SimFrames(0x2A).size() == 1; }));
     EXPECT_EQ(SimFrames(0x2A)[0], (ByteVector{0x10, 0x02, 0x00, 0x01, 0x03, 0x2A, 0x1A, 0x1C, 0x10, 0x03, 0x2F}));
     const ByteVector copied = sim.ChannelRecordBytes(28);
     EXPECT_EQ(ByteVector(copied.begin() + 64, copied.end() - 2), ByteVector(out1.begin() + 64, out1.end() - 2));
@@ -260,7 +260,7 @@ TEST_F(UnitDialogsOnlineTest, CopyingOutOneToOutThreeReachesTheUnitsImage)
         << "name and matrix stay";
     // The editor reads the unit's image again and holds the copy too.
     ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) > slotsBefore && Loaded() &&
-                                       sim.RequestCount(0x27) >= 122; }, 10000));
+                                       sim.RequestCount(0x27) >= 122; }));
     const auto mine = window->UnitControl().GetChannelRecord(28);
     EXPECT_EQ(ByteVector(mine.begin(), mine.end()), copied);
 }

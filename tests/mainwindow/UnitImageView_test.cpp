@@ -1,5 +1,6 @@
 // The whole image in the window's controls: a crafted image, the text rules,
 // and a unit's image after the loading chain over TCP.
+#include "ImageControls.h"
 #include "MainFixture.h"
 
 #include "controls/curve/Plot.h"
@@ -7,11 +8,17 @@
 #include "model/PresetTransfer.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ComboBox.h"
+#include "platform/widgets/FileDialogSeam.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/MenuItem.h"
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/UpDown.h"
 #include "platform/widgets/ValueBox.h"
 #include "support/SimUnit.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
 
 using testsupport::SimUnit;
 using testsupport::waitUntil;
@@ -74,7 +81,7 @@ TEST_F(UnitImageViewTest, CraftedImageSendsNothingAndEndsOnTheGainPage)
     ASSERT_EQ(window->CurrentPage(), 3);
     log->sent.clear();
     window->ShowUnitImage();
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_FALSE(window->IsUpdatingControls());
     EXPECT_EQ(window->CurrentPage(), 42);
     EXPECT_TRUE(window->Find<BmpButton>(QStringLiteral("rzbMenuGain"))->Down());
@@ -156,7 +163,7 @@ TEST_F(UnitImageViewTest, EveryPageShowsTheUnitsImageAfterTheLoadingChain)
     Start(std::move(options));
     window->SetUnitIp({127, 0, 0, 1});
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     const LUnitControl& u = window->UnitControl();
     EXPECT_EQ(window->CurrentPage(), 42);
     EXPECT_FALSE(window->IsUpdatingControls());
@@ -197,4 +204,59 @@ TEST_F(UnitImageViewTest, EveryPageShowsTheUnitsImageAfterTheLoadingChain)
     EXPECT_EQ(editorGain->Position(), clampTo(u.GetGain(0) - 280, editorGain));
     const auto& sum = window->PlotOf(0)->Band(12)->Curve;
     EXPECT_TRUE(std::any_of(sum.begin(), sum.end(), [](double v) { return v != 0.0; }));
+}
+
+// Each offline path that shows the image leaves every family as the image
+// holds it, the Aux and Eff side faders of the first band included, whatever
+// fill its caller holds around the show.
+TEST_F(UnitImageViewTest, EveryOfflinePathShowsTheWholeImage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("crafted.prs"));
+    filedialog::SetAnswer([&](filedialog::Kind, const QString&) { return file; });
+    TMainOptions options = Options();
+    options.autoConnect = false;
+    options.loadPauseMs = 1;
+    Start(std::move(options));
+    {
+        SCOPED_TRACE("start-up");
+        imagecontrols::ExpectShowsImage(*window);
+    }
+    auto craft = [&](int k) { Edit([k](LUnitControl& u) { imagecontrols::Craft(u, k); }); };
+    struct Route {
+        const char* name;
+        std::function<void()> show;
+    };
+    const Route routes[] = {
+        {"File > Open",
+         [&] {
+             craft(1);
+             ASSERT_TRUE(window->Transfer().SavePresetFile(file));
+             craft(2);
+             const std::uint16_t fileGain = window->UnitControl().GetGain(0) - 9;
+             window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+             ASSERT_TRUE(waitUntil([&] { return window->UnitControl().GetGain(0) == fileGain; }));
+         }},
+        {"offline copy",
+         [&] {
+             craft(3);
+             window->CopyChannel(1, 2);
+         }},
+        {"offline link change",
+         [&] {
+             craft(4);
+             window->ReloadAfterLinkChange();
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        // The side faders are filled from a page of their own first.
+        window->Find<BmpButton>(QStringLiteral("rzbMenuAux"))->Click();
+        route.show();
+        EXPECT_FALSE(window->IsUpdatingControls());
+        EXPECT_EQ(window->CurrentPage(), 42);
+        imagecontrols::ExpectShowsImage(*window);
+    }
+    filedialog::ClearAnswer();
 }

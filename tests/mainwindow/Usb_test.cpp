@@ -93,13 +93,13 @@ TEST_F(UsbTest, UnplugWhileOfflineOnlyChangesTheStatus)
     ASSERT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
     ASSERT_TRUE(window->Usb().HasHidDevice());
     hid->Unplug("sim-hid");
-    ASSERT_TRUE(waitUntil([&] { return !window->Usb().HasHidDevice(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !window->Usb().HasHidDevice(); }));
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("OffLine"));
     EXPECT_FALSE(window->tmDisconnect->isActive());
 
     // Plugged in again, the controller finds it by itself.
     hid->Plug("sim-hid-2", sim.Hid());
-    ASSERT_TRUE(waitUntil([&] { return window->Usb().HasHidDevice(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return window->Usb().HasHidDevice(); }));
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbStatus"))->text(), QStringLiteral("Detect HID"));
 }
 
@@ -116,18 +116,18 @@ TEST_F(UsbTest, AFrameQueuedBeforeTheDevicesAreReleasedIsStillWritten)
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     // Idle: the loading chain is over, the level poll stopped and its last
     // request answered.
-    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     window->tmInLevelDet->stop();
     const auto lines = [&](const char* prefix) {
         return fmHidData->hbHidData->findItems(QLatin1String(prefix), Qt::MatchStartsWith).size();
     };
-    ASSERT_TRUE(waitUntil([&] { return lines("USB W") == lines("USB R"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return lines("USB W") == lines("USB R"); }));
     waitUntil([] { return false; }, 100); // a request still on its way shows by now
-    ASSERT_TRUE(waitUntil([&] { return lines("USB W") == lines("USB R"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return lines("USB W") == lines("USB R"); }));
     // As the factory reset's acknowledgement does: the restart frame, then the
     // devices go, before the worker has written it.
     window->SendCmd(LCmd(1, 0x04), true);
     window->Usb().ReleaseHidDevices();
     EXPECT_FALSE(window->Usb().HasHidDevice());
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x04) == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x04) == 1; }));
 }

@@ -106,8 +106,9 @@ TEST(WindowLayout, BelowTheDesignSizeTheWindowScrollsAndNothingMoves)
     EXPECT_EQ(w.extraHeight, 99);
     EXPECT_EQ(w.W("pbLevelCompOut")->geometry(), comp);
     EXPECT_EQ(w.W("rzgFftMatrixSlider")->geometry(), slider);
-    EXPECT_EQ(WindowLayout::ContentSize(QSize(1000, 700)), QSize(1125, 728));
-    EXPECT_EQ(WindowLayout::ContentSize(QSize(1300, 700)), QSize(1300, 728));
+    // The content keeps room for the controls where the rules left them.
+    EXPECT_EQ(w.layout.ContentSize(QSize(1000, 700)), QSize(1125, 827));
+    EXPECT_EQ(w.layout.ContentSize(QSize(1300, 700)), QSize(1300, 827));
     w.layout.FormResize(QSize(1200, 800));
     EXPECT_FALSE(w.layout.AutoScroll());
 }

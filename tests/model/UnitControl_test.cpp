@@ -239,26 +239,80 @@ TEST(UnitControlGroups, LinkMaskFollowsTheFirstClaimingChannel)
     }
 }
 
-TEST(UnitControlGroups, UnclaimedChannelFallsBackToTheWordBelow)
+// A channel whose own word lacks its bit and that no lower channel's word
+// holds (a table the link dialog never makes, but a unit or a file may) is a
+// group of its own: every linked setter writes it, and nothing else, exactly
+// as for a channel whose word holds just its own bit.
+TEST(UnitControlGroups, AChannelNoLowerChannelClaimsIsAGroupOfItsOwn)
 {
-    RecordingHost host;
-    LUnitControl model(&host);
-    auto setWord = [&](LChannel c, std::uint16_t w) { model.Image().Set16(img::RecordOffset(c) + img::in::kLink, w); };
-    setWord(2, 0x0004); // input 2 alone
-    setWord(3, 0x0000); // input 3: own bit clear, claimed by nobody
-    EXPECT_EQ(model.GetLinkMask(3), 0x0004);
+    auto setWord = [](LUnitControl& m, LChannel c, std::uint16_t w) {
+        m.Image().Set16(img::RecordOffset(c) + (c < 16 ? img::in::kLink : img::out::kLink), w);
+    };
+    // Input 5 (channel 4) and output 3 (channel 28) are claimed by no lower
+    // channel; a higher channel's word holds them.
+    auto unclaimed = [&](LUnitControl& m) {
+        setWord(m, 3, 0x0008);
+        setWord(m, 4, 0x0000);
+        setWord(m, 6, 0x0050);
+        setWord(m, 27, 0x0002);
+        setWord(m, 28, 0x0000);
+        setWord(m, 30, 0x0014);
+    };
+    {
+        LUnitControl model;
+        unclaimed(model);
+        EXPECT_EQ(model.GetLinkMask(4), 0x0010);
+        EXPECT_EQ(model.GetLinkMask(28), 0x0004);
+        // The first channel of its kind with an empty word: itself alone.
+        setWord(model, 0, 0x0000);
+        setWord(model, 26, 0x0000);
+        EXPECT_EQ(model.GetLinkMask(0), 0x0001);
+        EXPECT_EQ(model.GetLinkMask(26), 0x0001);
+        // Its own word may hold other bits: it still leads none of them.
+        setWord(model, 4, 0x0060);
+        EXPECT_EQ(model.GetLinkMask(4), 0x0010);
+    }
 
-    model.SetGain(3, 333);
-    EXPECT_EQ(model.GetGain(2), 333); // the fallback group is written ...
-    EXPECT_EQ(model.GetGain(3), 0);   // ... and the edited input is not
-    ASSERT_EQ(host.sent.size(), 1u);
-    EXPECT_EQ(host.sent[0].payload[0], 3);
-
-    // The first input with an empty word has no group at all.
-    setWord(0, 0x0000);
-    EXPECT_EQ(model.GetLinkMask(0), 0x0000);
-    model.SetGain(0, 77);
-    EXPECT_EQ(model.GetGain(0), 0);
+    const struct {
+        const char* name;
+        std::function<void(LUnitControl&)> edit;
+    } edits[] = {
+        {"gain in", [](LUnitControl& m) { m.SetGain(4, 321); }},
+        {"mute in", [](LUnitControl& m) { m.SetMute(4, 1); }},
+        {"polarity in", [](LUnitControl& m) { m.SetPolarity(4, 1); }},
+        {"band in", [](LUnitControl& m) { m.SetPeqBand(4, 1, {150, 90, 30, 2}, true); }},
+        {"low cut in", [](LUnitControl& m) { m.SetHighPass(4, {4, 60}); }},
+        {"gate in", [](LUnitControl& m) { m.SetGate(4, {5, 60, 70, 150}); }},
+        {"feedback in", [](LUnitControl& m) { m.SetFbqLevel(4, 3); }},
+        {"mic in", [](LUnitControl& m) { m.SetMicGain(4, 0); }},
+        {"phantom in", [](LUnitControl& m) { m.SetPhantom(4, 1); }},
+        {"gain out", [](LUnitControl& m) { m.SetGain(28, 123); }},
+        {"mute out", [](LUnitControl& m) { m.SetMute(28, 1); }},
+        {"band out", [](LUnitControl& m) { m.SetPeqBand(28, 3, {100, 200, 40, 0}, true); }},
+        {"high cut out", [](LUnitControl& m) { m.SetLowPass(28, {2, 250}); }},
+        {"comp out", [](LUnitControl& m) { m.SetComp(28, {4, 9, 99, 170}); }},
+        {"delay out", [](LUnitControl& m) { m.SetDelay(28, 777); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        RecordingHost host;
+        LUnitControl model(&host);
+        unclaimed(model);
+        // The same edit on a table where both channels hold just their own bit.
+        RecordingHost aloneHost;
+        LUnitControl alone(&aloneHost);
+        unclaimed(alone);
+        setWord(alone, 4, 0x0010);
+        setWord(alone, 28, 0x0004);
+        e.edit(model);
+        e.edit(alone);
+        setWord(alone, 4, 0x0000);
+        setWord(alone, 28, 0x0000);
+        EXPECT_TRUE(model.Image() == alone.Image());
+        ASSERT_EQ(host.sent.size(), aloneHost.sent.size());
+        for (std::size_t i = 0; i < host.sent.size(); ++i)
+            EXPECT_EQ(host.sent[i].payload, aloneHost.sent[i].payload);
+    }
 }
 
 TEST(UnitControlSetters, PeqBandCopiesTheWholeBypassWordAndMarksTheCurve)

@@ -19,8 +19,40 @@ TEST(AnsiText, EmptyAndUnmappableText)
     EXPECT_EQ(empty.constData()[0], '\0'); // still a terminated buffer
     // A character without a GBK form becomes the default character.
     EXPECT_EQ(WideToAnsi(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
-    // A lone lead byte at the end decodes to '?' instead of being lost or over-read.
-    EXPECT_EQ(AnsiToWide(QByteArray("ab\xD6", 3)), QStringLiteral("ab?"));
+    // A lone lead byte at the end decodes to the replacement character
+    // instead of being lost or over-read.
+    EXPECT_EQ(AnsiToWide(QByteArray("ab\xD6", 3)), QStringLiteral("ab\uFFFD"));
+}
+
+TEST(AnsiText, BytesThatAreNotGbkShowAsTheReplacementCharacter)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QByteArray("\xBB\xB0\xCD\xB2"), QString::fromUtf8("\xE8\xAF\x9D\xE7\xAD\x92")}, // 话筒
+        {QByteArray("\xFF" "A"), QStringLiteral("\uFFFDA")},     // never a GBK byte
+        {QByteArray("\xD6!"), QStringLiteral("\uFFFD!")},        // a lead byte without its trail byte
+        {QByteArray("\xA2\xA0"), QStringLiteral("\uFFFD")},     // a pair GBK leaves unassigned
+        {QByteArray("\xD6\xD0\xD6"), QString::fromUtf8("\xE4\xB8\xAD") + QChar(0xFFFD)},
+        {QByteArray("Mic\0\xFF", 5), QStringLiteral("Mic")}, // what follows the NUL is not the name's
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnsiToWide(c.bytes), c.shown) << c.bytes.toHex().constData();
+}
+
+TEST(AnsiText, UneditedTextGoesBackAsTheBytesItWasShownFrom)
+{
+    const QByteArray damaged("\xFFMic\xD6");
+    const QByteArray chinese("\xBB\xB0\xCD\xB2");
+    // Unedited: the very bytes, up to their first NUL.
+    EXPECT_EQ(WideToAnsiKeeping(AnsiToWide(damaged), damaged), damaged);
+    EXPECT_EQ(WideToAnsiKeeping(AnsiToWide(chinese), chinese + QByteArray("\0\0\0\0", 4)), chinese);
+    // Edited: the new text's own bytes; the replacement character has no GBK form.
+    EXPECT_EQ(WideToAnsiKeeping(AnsiToWide(damaged) + QLatin1Char('1'), damaged), QByteArray("?Mic?1"));
+    EXPECT_EQ(WideToAnsiKeeping(QStringLiteral("Kick"), chinese), QByteArray("Kick"));
 }
 
 TEST(AnsiText, FieldsAreCutOnWholeCharactersAndPadded)
@@ -33,4 +65,8 @@ TEST(AnsiText, FieldsAreCutOnWholeCharactersAndPadded)
     EXPECT_EQ(AnsiField(mixed, 9), QByteArray("Speaker\xD6\xD0"));
     // The field reads back up to its first NUL.
     EXPECT_EQ(AnsiToWide(AnsiField(QStringLiteral("In1"), 8)), QStringLiteral("In1"));
+    // Bytes as they came: cut the same way, kept as they are, padded as asked.
+    EXPECT_EQ(AnsiField(QByteArray("\xFF" "Speaker\xD6\xD0"), 8, ' '), QByteArray("\xFF" "Speaker"));
+    EXPECT_EQ(AnsiField(QByteArray("\xBB\xB0\xFF", 3), 14, ' '), QByteArray("\xBB\xB0\xFF           "));
+    EXPECT_EQ(AnsiWithoutTrailingBlanks(QByteArray("Mic  \r\0x ", 10)), QByteArray("Mic"));
 }

@@ -33,3 +33,20 @@ TEST(UpdatingControls, SetRaisesAndLowersNeverBelowZero)
     state.Set(true);
     EXPECT_TRUE(state.IsSet()) << "a lowering below zero would leave this at 0";
 }
+
+TEST(UpdatingControls, PauseLiftsEveryFillAndPutsItBack)
+{
+    UpdatingControls state;
+    UpdatingGuard outer(state);
+    UpdatingGuard inner(state);
+    {
+        UpdatingPause pause(state);
+        EXPECT_FALSE(state.IsSet());
+        {
+            UpdatingGuard during(state);
+            EXPECT_TRUE(state.IsSet());
+        }
+        EXPECT_FALSE(state.IsSet());
+    }
+    EXPECT_EQ(state.Count(), 2);
+}

@@ -125,7 +125,7 @@ TEST(SyncHandover, CancelFromInsideTheCallReleasesTheWorker)
             // A nested loop, as a modal dialog opened by a reply handler runs,
             // in which a timer stops the link.
             handover.Cancel();
-            released = testsupport::waitUntil([&] { return workerDone.load(); }, 5000);
+            released = testsupport::waitUntil([&] { return workerDone.load(); });
         });
         workerDone = true;
         return r;

@@ -2,6 +2,7 @@
 
 #include "link/Lnet.h"
 #include "platform/PostBox.h"
+#include "support/TestWait.h"
 
 #include <QTcpSocket>
 
@@ -24,7 +25,7 @@ public:
     using Receiver = std::function<void(const std::uint8_t* bytes, int length)>;
 
     explicit TcpTestTransport(std::uint16_t port);
-    bool WaitConnected(int timeoutMs = 5000);
+    bool WaitConnected(int timeoutMs = testsupport::kMustHappenMs);
     void SetReceiver(Receiver receiver) { m_receiver = std::move(receiver); }
     void NetWrite(const ByteVector& frame) override;
 

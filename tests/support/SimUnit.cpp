@@ -424,6 +424,32 @@ int GainOffset(int channel)
     return -1;
 }
 
+// The channels a linked edit of one channel reaches in the unit: the group
+// of the lowest channel of its side whose word holds the channel's bit, or
+// the channel alone.
+template <class Image>
+std::vector<int> LinkTargets(const Image& image, int channel)
+{
+    const auto word = [&image](int c) {
+        const int at = LinkOffset(c);
+        return at < 0 ? 0 : image[std::size_t(at)] | image[std::size_t(at) + 1] << 8;
+    };
+    if (LinkOffset(channel) < 0)
+        return {channel};
+    const int first = channel < 16 ? 0 : 26;
+    const int bit = 1 << (channel - first);
+    for (int m = first; m <= channel; ++m) {
+        if ((word(m) & bit) == 0)
+            continue;
+        std::vector<int> targets;
+        for (int r = 0; r < (first == 0 ? 16 : 8); ++r)
+            if ((word(m) >> r & 1) != 0)
+                targets.push_back(first + r);
+        return targets;
+    }
+    return {channel};
+}
+
 constexpr int kAutoMixOffset = 1184 + 46, kAutoMixWeights = 1184 + 14;
 
 int MixLevelOffset(int channel, int source)
@@ -469,6 +495,42 @@ MuteBit MuteBitOf(int channel)
         return {3000, -1};
     return {};
 }
+
+// A channel's band-bypass word (a bit per band) and the EQ-bypass words
+// (a bit per input from 3070, per output 1-8 from 3072); -1 for none.
+int BandBypassOffset(int channel)
+{
+    if (channel >= 0 && channel <= 15)
+        return 3002 + 2 * channel;
+    if (channel >= 26 && channel <= 33)
+        return 3034 + 2 * (channel - 26);
+    if (channel == 24)
+        return 3050;
+    if (channel == 25)
+        return 3052;
+    return -1;
+}
+
+MuteBit EqBypassBitOf(int channel)
+{
+    if (channel >= 0 && channel <= 15)
+        return {3070, channel};
+    if (channel >= 26 && channel <= 33)
+        return {3072, channel - 26};
+    return {};
+}
+
+template <class Image>
+void SetMaskBit(Image& image, MuteBit where, bool on)
+{
+    if (where.at < 0 || where.bit < 0 || where.bit > 15)
+        return;
+    std::uint16_t word = std::uint16_t(image[std::size_t(where.at)] | image[std::size_t(where.at) + 1] << 8);
+    word = on ? std::uint16_t(word | 1u << where.bit) : std::uint16_t(word & ~(1u << where.bit));
+    image[std::size_t(where.at)] = std::uint8_t(word & 0xFF);
+    image[std::size_t(where.at) + 1] = std::uint8_t(word >> 8);
+}
+
 
 // The compressor record (four words): Aux at 1184 + 96, outputs at 102 and
 // Dante outputs at 72 of their records.
@@ -675,25 +737,7 @@ void SimUnit::AnswerPresetsAndFiles()
         std::lock_guard lock(m_stateMutex);
         if (request.GetPayload().size() < 3)
             return Ack();
-        const int channel = Arg(request, 0);
-        const auto word = [this](int c) {
-            const int at = LinkOffset(c);
-            return at < 0 ? 0 : m_state.image[std::size_t(at)] | m_state.image[std::size_t(at) + 1] << 8;
-        };
-        std::vector<int> targets{channel};
-        if (LinkOffset(channel) >= 0) {
-            const int first = channel < 16 ? 0 : 26;
-            const int bit = 1 << (channel - first);
-            for (int m = first; m <= channel; ++m) {
-                if ((word(m) & bit) != 0) {
-                    targets.clear();
-                    for (int r = 0; r < (first == 0 ? 16 : 8); ++r)
-                        if ((word(m) >> r & 1) != 0)
-                            targets.push_back(first + r);
-                    break;
-                }
-            }
-        }
+        const std::vector<int> targets = LinkTargets(m_state.image, Arg(request, 0));
         for (const int c : targets)
             if (const int at = GainOffset(c); at >= 0) {
                 m_state.image[std::size_t(at)] = Arg(request, 1);
@@ -733,9 +777,28 @@ void SimUnit::AnswerPresetsAndFiles()
     SetHandler(0x33, [this](const LCmd& request) {
         std::lock_guard lock(m_stateMutex);
         const int at = PeqBandOffset(Arg(request, 0), Arg(request, 1));
-        if (at >= 0 && request.GetPayload().size() >= 9)
+        if (at >= 0 && request.GetPayload().size() >= 9) {
             for (std::size_t k = 0; k < 6; ++k)
                 m_state.image[std::size_t(at) + k] = Arg(request, 2 + k);
+            SetMaskBit(m_state.image, {BandBypassOffset(Arg(request, 0)), Arg(request, 1)}, Arg(request, 8) != 0);
+        }
+        return Ack();
+    });
+    // A channel's gate (channel, four words) and the EQ bypass of an input's
+    // or output's link group (channel, 0/1).
+    SetHandler(0x3E, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        const int channel = Arg(request, 0);
+        if (channel < 16 && request.GetPayload().size() >= 9)
+            for (std::size_t k = 0; k < 8; ++k)
+                m_state.image[std::size_t(64 + 64 * channel + 12) + k] = Arg(request, 1 + k);
+        return Ack();
+    });
+    SetHandler(0x3C, [this](const LCmd& request) {
+        std::lock_guard lock(m_stateMutex);
+        if (request.GetPayload().size() >= 2)
+            for (const int c : LinkTargets(m_state.image, Arg(request, 0)))
+                SetMaskBit(m_state.image, EqBypassBitOf(c), Arg(request, 1) != 0);
         return Ack();
     });
     // Output delays (channel, samples u16) and the delay unit (one byte).

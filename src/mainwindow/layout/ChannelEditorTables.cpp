@@ -9,11 +9,12 @@ namespace {
 
 constexpr const char* kBands = "12345";
 // One side fader column (Freq, Bw, Gain) at x: caption, fader, value box.
-#define EQ_SIDE(Side, Suffix, x, Caption, Max, Start, Text, Tag)                                                           \
+#define EQ_SIDE(Side, Suffix, x, Caption, Max, Start, Page, Text, Tag)                                               \
     {.base = "lbEq" Side Suffix, .members = {}, .kind = K::Label, .parent = "rzpPeq" Suffix, .tag = {.first = Tag}, \
      .geometry = {x, 20, 48, 16}, .look = {.caption = Caption}},                                                    \
     {.base = "isEq" Side Suffix, .members = {}, .kind = K::TrackBar, .parent = "rzpPeq" Suffix,                      \
-     .tag = {.first = Tag}, .geometry = {x + 10, 38, 28, 150}, .look = {.min = 0, .max = Max, .position = Start}},   \
+     .tag = {.first = Tag}, .geometry = {x + 10, 38, 28, 150},                                                       \
+     .look = {.min = 0, .max = Max, .position = Start, .pageSize = Page}},                                           \
     {.base = "cvdEq" Side Suffix, .members = {}, .kind = K::ValueBox, .parent = "rzpPeq" Suffix,                     \
      .tag = {.first = Tag}, .geometry = {x, 194, 48, 22}, .look = {.caption = Text, .style = S::Small}}
 // Band buttons on the band editor, over the row numbers.
@@ -24,7 +25,8 @@ constexpr GeometryRule kBandButtons{9, 23, 24, 18, 0, 40};
     {.base = "lb" Name "Freq" Suffix, .members = {}, .kind = K::Label, .parent = Parent, .tag = {.first = Tag},    \
      .geometry = {x, 24, 96, 16}, .look = {.caption = Caption}},                                                    \
     {.base = "is" Name "Freq" Suffix, .members = {}, .kind = K::TrackBar, .parent = Parent,                          \
-     .tag = {.first = Tag}, .geometry = {x + 34, 42, 28, 130}, .look = {.min = 0, .max = 300, .position = 0}},       \
+     .tag = {.first = Tag}, .geometry = {x + 34, 42, 28, 130},                                                       \
+     .look = {.min = 0, .max = 300, .position = 0, .pageSize = kFreqPage}},                                          \
     {.base = "cvd" Name "Freq" Suffix, .members = {}, .kind = K::ValueBox, .parent = Parent,                         \
      .tag = {.first = Tag}, .geometry = {x, 176, 96, 22}, .look = {.caption = "19.7Hz", .style = S::Value}},        \
     {.base = "lb" Name "Slop" Suffix, .members = {}, .kind = K::Label, .parent = Parent, .tag = {.first = Tag},    \
@@ -47,9 +49,9 @@ constexpr GeometryRule kBandButtons{9, 23, 24, 18, 0, 40};
      .tag = {.first = 0, .step = 1}, .geometry = kBandButtons, .look = {.caption = "%n", .group = Group}},          \
     {.base = "lbEqParam" Suffix, .members = {}, .kind = K::Label, .parent = "rzpPeq" Suffix, .tag = {.first = Tag}, \
      .geometry = {474, 2, 150, 16}, .look = {.caption = "PEQ Parameter", .style = S::Title}},                       \
-    EQ_SIDE("Freq", Suffix, 476, "Freq", 300, 170, "1.00KHz", Tag),                                                          \
-    EQ_SIDE("Bw", Suffix, 526, "Q", 100, 25, "1.70", Tag),                                                                  \
-    EQ_SIDE("Gain", Suffix, 576, "Gain", 240, 120, "+0.0dB", Tag)
+    EQ_SIDE("Freq", Suffix, 476, "Freq", 300, 170, kFreqPage, "1.00KHz", Tag),                                       \
+    EQ_SIDE("Bw", Suffix, 526, "Q", 100, 25, kQPage, "1.70", Tag),                                                   \
+    EQ_SIDE("Gain", Suffix, 576, "Gain", 240, 120, kEqGainPage, "+0.0dB", Tag)
 
 // The gain group: caption, fader with its level bar, level box, polarity and mute.
 #define GAIN_COLUMN(Suffix, Tag, Segments)                                                                            \
@@ -58,7 +60,8 @@ constexpr GeometryRule kBandButtons{9, 23, 24, 18, 0, 40};
     {.base = "lbGain" Suffix, .members = {}, .kind = K::Label, .parent = "rzgGain" Suffix, .tag = {.first = Tag},   \
      .geometry = {8, 4, 96, 16}, .look = {.caption = "Gain"}},                                                      \
     {.base = "isGain" Suffix, .members = {}, .kind = K::TrackBar, .parent = "rzgGain" Suffix,                       \
-     .tag = {.first = Tag}, .geometry = {14, 22, 40, 180}, .look = {.min = -280, .max = 120, .position = 0}},       \
+     .tag = {.first = Tag}, .geometry = {14, 22, 40, 180},                                                           \
+     .look = {.min = -280, .max = 120, .position = 0, .pageSize = kGainPage}},                                       \
     {.base = "pbLevel" Suffix, .members = {}, .kind = K::LevelBar, .parent = "rzgGain" Suffix,                      \
      .tag = {.first = Tag}, .geometry = {62, 32, 14, 166}, .look = {.max = Segments}},                             \
     {.base = "cvdGain" Suffix, .members = {}, .kind = K::ValueBox, .parent = "rzgGain" Suffix,                      \
@@ -84,7 +87,8 @@ const ControlFamily kInput[] = {
     {.base = "rzbPhantomInA", .members = {}, .kind = K::BmpButton, .parent = "rzgParamInA", .tag = {.first = 0},
      .geometry = {748, 52, 100, 24}, .look = {.caption = "+48V", .group = 7, .allowAllUp = true, .disabled = true}},
     {.base = "rzcLineInA", .members = {}, .kind = K::ComboBox, .parent = "rzgParamInA", .tag = {.first = 0},
-     .geometry = {748, 82, 78, 22}, .look = {.position = 50, .disabled = true, .items = kMicGainItems}},
+     .geometry = {748, 82, 78, 22},
+     .look = {.position = 50, .disabled = true, .items = kMicGainItems, .readOnly = true}},
     {.base = "udLineInA", .members = {}, .kind = K::UpDown, .parent = "rzgParamInA", .tag = {.first = 0},
      .geometry = {828, 82, 20, 22}, .look = {.min = 0, .max = 1, .disabled = true}},
     {.base = "rzgFbtInA", .members = {}, .kind = K::Panel, .parent = "rzgParamInA", .tag = {.first = 0},

@@ -204,6 +204,8 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
             bar->SetMax(look.max);
         }
         bar->SetPosition(look.position);
+        if (look.pageSize > 0)
+            bar->SetPageSize(look.pageSize);
         break;
     }
     case ControlKind::ValueBox: {
@@ -258,6 +260,7 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
         if (look.items)
             box->SetItems(QString::fromUtf8(look.items).split(QLatin1Char('|')));
         box->SetItemIndex(look.position);
+        box->SetReadOnly(look.readOnly);
         break;
     }
     case ControlKind::UpDown: {

@@ -94,12 +94,16 @@ struct ControlLook {
     int min = 0;
     int max = 0;
     int position = 0;
+    // Track bars: how far PageUp/PageDown and a click in the groove move (0:
+    // the kind's default).
+    int pageSize = 0;
     bool horizontal = false;        // track bars: vertical unless set
     int group = 0;                  // bitmap buttons: GroupIndex (0: plain push button)
     bool allowAllUp = false;        // bitmap buttons: a toggle of its own group
     bool down = false;              // bitmap buttons Down, power buttons Active, radio buttons Checked
     bool disabled = false;          // Enabled false
     const char* items = nullptr;    // combo boxes: items separated by '|'
+    bool readOnly = false;          // combo boxes: shows what code sets, the user picks nothing
     TextStyle style = TextStyle::Normal;
     unsigned color = 0;             // panels: face; bitmap buttons: caption; TColor 0x00BBGGRR (0: kind's default)
     // Images: a picture the window draws itself ("speaker"); null: none.

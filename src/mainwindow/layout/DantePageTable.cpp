@@ -1,4 +1,4 @@
-#include "mainwindow/layout/MainLayoutTables.h"
+#include "mainwindow/layout/LayoutShorthand.h"
 
 // The Dante page: five sub-pages stacked in each region, chosen by the
 // selector column at the right of the parameter region. The compressor
@@ -6,8 +6,6 @@
 namespace layout {
 
 namespace {
-
-using K = ControlKind;
 
 constexpr const char* kSlopes = "BW -6|BL -6|BW -12|BL -12|LK -12|BW -18|BL -18|BW -24|BL -24|LK -24";
 
@@ -74,7 +72,8 @@ const ControlFamily kTable[] = {
      .tag = {.first = 16, .step = 1}, .geometry = {4, 4, 114, 16},
      .look = {.caption = "Dante %n", .style = TextStyle::Title}},
     {.base = "isGainBackupIn", .members = {.letters = kDanteIn8}, .kind = K::TrackBar, .parent = "rzgGainIn%1",
-     .tag = {.first = 16, .step = 1}, .geometry = {24, 24, 36, 170}, .look = {.min = -280, .max = 120}},
+     .tag = {.first = 16, .step = 1}, .geometry = {24, 24, 36, 170},
+     .look = {.min = -280, .max = 120, .pageSize = kGainPage}},
     {.base = "pbLevelBackupIn", .members = {.letters = kDanteIn8}, .kind = K::LevelBar, .parent = "rzgGainIn%1",
      .tag = {.first = 16, .step = 1}, .geometry = {72, 30, 14, 160}, .look = {.max = 8}},
     {.base = "cvdGainBackupIn", .members = {.letters = kDanteIn8}, .kind = K::ValueBox, .parent = "rzgGainIn%1",
@@ -96,7 +95,8 @@ const ControlFamily kTable[] = {
      .tag = {.first = 34, .step = 1}, .geometry = {4, 4, 114, 16},
      .look = {.caption = "Dante %n", .style = TextStyle::Title}},
     {.base = "isGainBackupOut", .members = {.letters = kDanteOut8}, .kind = K::TrackBar, .parent = "rzgGainOut%1",
-     .tag = {.first = 34, .step = 1}, .geometry = {20, 24, 36, 170}, .look = {.min = -280, .max = 120}},
+     .tag = {.first = 34, .step = 1}, .geometry = {20, 24, 36, 170},
+     .look = {.min = -280, .max = 120, .pageSize = kGainPage}},
     {.base = "pbLimitBackupOut", .members = {.letters = kDanteOut8}, .kind = K::LevelBar, .parent = "rzgGainOut%1",
      .tag = {.first = 34, .step = 1}, .geometry = {66, 26, 14, 10}, .look = {.min = 0, .max = 1}},
     {.base = "pbLevelBackupOut", .members = {.letters = kDanteOut8}, .kind = K::LevelBar, .parent = "rzgGainOut%1",
@@ -123,9 +123,11 @@ const ControlFamily kTable[] = {
     {.base = "lbHighCutFreqOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "rzgXoverOut%1",
      .tag = {.first = 34, .step = 1}, .geometry = {62, 21, 57, 14}, .look = {.caption = "LowPass", .style = TextStyle::Small}},
     {.base = "isLowCutFreqOut", .members = {.letters = kDanteOut8}, .kind = K::TrackBar, .parent = "rzgXoverOut%1",
-     .tag = {.first = 34, .step = 1}, .geometry = {14, 36, 34, 118}, .look = {.min = 0, .max = 300}},
+     .tag = {.first = 34, .step = 1}, .geometry = {14, 36, 34, 118},
+     .look = {.min = 0, .max = 300, .pageSize = kFreqPage}},
     {.base = "isHighCutFreqOut", .members = {.letters = kDanteOut8}, .kind = K::TrackBar, .parent = "rzgXoverOut%1",
-     .tag = {.first = 34, .step = 1}, .geometry = {73, 36, 34, 118}, .look = {.min = 0, .max = 300, .position = 300}},
+     .tag = {.first = 34, .step = 1}, .geometry = {73, 36, 34, 118},
+     .look = {.min = 0, .max = 300, .position = 300, .pageSize = kFreqPage}},
     {.base = "cvdLowCutFreqOut", .members = {.letters = kDanteOut8}, .kind = K::ValueBox, .parent = "rzgXoverOut%1",
      .tag = {.first = 34, .step = 1}, .geometry = {3, 156, 57, 18}, .look = {.caption = "19.7Hz", .style = TextStyle::Small}},
     {.base = "cvdHighCutFreqOut", .members = {.letters = kDanteOut8}, .kind = K::ValueBox, .parent = "rzgXoverOut%1",
@@ -169,7 +171,8 @@ const ControlFamily kTable[] = {
      .tag = {.first = 34, .step = 1}, .geometry = {4, 3, 114, 16},
      .look = {.caption = "Dante %n", .style = TextStyle::Title}},
     {.base = "isDelayOut", .members = {.letters = kDanteOut8}, .kind = K::TrackBar, .parent = "rzgDelayOut%1",
-     .tag = {.first = 34, .step = 1}, .geometry = {41, 24, 40, 190}, .look = {.min = 0, .max = 32640}},
+     .tag = {.first = 34, .step = 1}, .geometry = {41, 24, 40, 190},
+     .look = {.min = 0, .max = 32640, .pageSize = 6}},
     {.base = "cvdDelayOut", .members = {.letters = kDanteOut8}, .kind = K::ValueBox, .parent = "rzgDelayOut%1",
      .tag = {.first = 34, .step = 1}, .geometry = {8, 222, 106, 22},
      .look = {.caption = "0.000 ms", .style = TextStyle::Value}},

@@ -34,7 +34,7 @@ const ControlFamily kTable[] = {
      .tag = kOutputTags, .geometry = {14, 22, 90, 16, kFaderPitch, 0}, .look = {.caption = "Out%n"}},
     {.base = "isDelayOut", .members = {.letters = kOut8}, .kind = K::TrackBar, .parent = "rzpDelayOut",
      .tag = kOutputTags, .geometry = {39, 40, 40, 180, kFaderPitch, 0},
-     .look = {.min = 0, .max = 32640, .position = 0}},
+     .look = {.min = 0, .max = 32640, .position = 0, .pageSize = 6}},
     {.base = "cvdDelayOut", .members = {.letters = kOut8}, .kind = K::ValueBox, .parent = "rzpDelayOut",
      .tag = kOutputTags, .geometry = {14, 226, 90, 24, kFaderPitch, 0},
      .look = {.caption = "0.000 ms", .style = S::Value}},

@@ -23,6 +23,13 @@ inline constexpr const char* kMicGainItems =
     "10dB|9 dB|8 dB|7 dB|6 dB|5 dB|4 dB|3 dB|2 dB|1 dB|0 dB";
 inline constexpr const char* kParamKeyText = "Frequency ( \u2190 / \u2192 ) Q(\uFF0B/\uFF0D) Gain ( \u2191 / \u2193 )";
 
+// Page sizes of the fader families that several tables hold: the channel gain
+// on every surface, and the EQ and cut-filter frequency, Q and gain faders.
+inline constexpr int kGainPage = 6;
+inline constexpr int kFreqPage = 15;
+inline constexpr int kQPage = 5;
+inline constexpr int kEqGainPage = 3;
+
 // Design sizes shared by several pages.
 inline constexpr int kGraphWidth = 1112;
 inline constexpr int kGraphHeight = 284;

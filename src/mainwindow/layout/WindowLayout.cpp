@@ -5,11 +5,31 @@
 #include "platform/widgets/ControlRegistry.h"
 
 #include <QAbstractSlider>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
 
 namespace {
+
+// Calls back each time the watched widget changes size.
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QWidget* watched, std::function<void()> onResize) : onResize_(std::move(onResize))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            onResize_();
+        return false;
+    }
+
+private:
+    std::function<void()> onResize_;
+};
 
 constexpr const char* kOutputs16 = "ABCDEFGHIJKLMNOP";
 // The speaker picture stops this far short of its line's right end.
@@ -23,28 +43,47 @@ WindowLayout::WindowLayout(const ControlRegistry& registry, int& extraHeight, co
 {
 }
 
-QSize WindowLayout::ContentSize(QSize windowSize)
+WindowLayout::~WindowLayout() = default;
+
+void WindowLayout::AttachScrollArea(QScrollArea* area, QSize designContent)
 {
-    return windowSize.expandedTo(QSize(kDesignWidth, kDesignHeight));
+    scrollArea_ = area;
+    designContent_ = designContent;
+    viewportWatch_ = area ? std::make_unique<ResizeWatch>(area->viewport(), [this] { FitContent(); }) : nullptr;
+    FitContent();
+}
+
+void WindowLayout::FitContent()
+{
+    if (scrollArea_ == nullptr)
+        return;
+    if (QWidget* content = scrollArea_->widget())
+        content->resize(ContentSize(scrollArea_->viewport()->size()));
+}
+
+QSize WindowLayout::ContentSize(QSize viewport) const
+{
+    return viewport.expandedTo(designContent_ + QSize(appliedWidth_, extraHeight_));
 }
 
 void WindowLayout::FormResize(QSize size)
 {
     autoScroll_ = size.width() < kDesignWidth || size.height() < kDesignHeight;
-    if (scrollArea_) {
-        const Qt::ScrollBarPolicy policy = autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-        scrollArea_->setHorizontalScrollBarPolicy(policy);
-        scrollArea_->setVerticalScrollBarPolicy(policy);
-        if (QWidget* content = scrollArea_->widget())
-            content->resize(ContentSize(size));
-    }
     const int d = danteEnabled_ ? 1 : 0;
     if (size.height() >= kDesignHeight) {
         extraHeight_ = size.height() - kDesignHeight;
         layout::ApplyRules(layout::HeightRules(), registry_, extraHeight_, 0, d);
     }
-    if (size.width() >= kDesignWidth)
-        layout::ApplyRules(layout::WidthRules(), registry_, 0, size.width() - kDesignWidth, d);
+    if (size.width() >= kDesignWidth) {
+        appliedWidth_ = size.width() - kDesignWidth;
+        layout::ApplyRules(layout::WidthRules(), registry_, 0, appliedWidth_, d);
+    }
+    if (scrollArea_) {
+        const Qt::ScrollBarPolicy policy = autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        scrollArea_->setHorizontalScrollBarPolicy(policy);
+        scrollArea_->setVerticalScrollBarPolicy(policy);
+        FitContent();
+    }
     PlaceDelayRows();
     if (auto* body = registry_.Find<QWidget>(QStringLiteral("rzgMain")))
         body->update();

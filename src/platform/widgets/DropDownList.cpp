@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QHash>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
@@ -108,6 +110,8 @@ void DropDownList::changeEvent(QEvent* event)
 
 void DropDownList::showPopup()
 {
+    if (readOnly_)
+        return;
     if (popupFontStale_) {
         popupFontStale_ = false;
         view()->window()->setFont(font());
@@ -126,5 +130,30 @@ void DropDownList::wheelEvent(QWheelEvent* event)
             return;
         }
     }
+    if (readOnly_) {
+        event->accept();
+        return;
+    }
     QComboBox::wheelEvent(event);
+}
+
+void DropDownList::keyPressEvent(QKeyEvent* event)
+{
+    // Each key the list takes picks an item or drops the list down; a
+    // read-only list passes them on to its parent.
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void DropDownList::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Committed text searches the items, as typed letters do.
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    QComboBox::inputMethodEvent(event);
 }

@@ -10,7 +10,8 @@
 
 // A pick-only list. OnChange follows the user's choices (mouse, keys, wheel),
 // never a selection made from code. OnMouseWheel may set handled to keep the
-// wheel from moving the selection.
+// wheel from moving the selection. A read-only list shows what code put in it:
+// the user can focus it but neither pick (keys, wheel, click) nor drop it down.
 class DropDownList : public QComboBox
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     // whole in the box (never below 7 pixels).
     void FitFontToItems(int largestPixelSize);
 
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool ReadOnly() const { return readOnly_; }
+
     void SetBackColor(TColor color);
     TColor BackColor() const { return backColor_; }
 
@@ -45,10 +49,13 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     bool fromCode_ = false;
+    bool readOnly_ = false;
     // The list's own handling of a font change builds its popup; most lists are
     // never opened, so the popup takes the font when it is first shown.
     bool popupFontStale_ = false;

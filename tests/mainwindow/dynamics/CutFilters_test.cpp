@@ -70,10 +70,10 @@ TEST_F(CutFiltersTest, SlopeAndBypassReachTheUnitAsTheirSlopeValue)
     for (const Step& step : steps) {
         log->sent.clear();
         step.act();
-        ASSERT_EQ(log->sent.size(), 1u) << step.what;
-        EXPECT_EQ(log->sent[0].code(), step.code) << step.what;
+        ASSERT_EQ(InputFrames().size(), 1u) << step.what;
+        EXPECT_EQ(InputFrames()[0].code(), step.code) << step.what;
         EXPECT_EQ(PayloadsOf(step.code).at(0), step.payload) << step.what;
-        EXPECT_FALSE(log->sent[0].append) << step.what;
+        EXPECT_FALSE(InputFrames()[0].append) << step.what;
     }
     EXPECT_EQ(Box(QStringLiteral("cvdLowCutFreqOutA"))->Text(), QStringLiteral(" 19.7Hz"));
     EXPECT_EQ(Box(QStringLiteral("cvdHighCutFreqOutA"))->Text(), QStringLiteral("20.16KHz"));
@@ -81,7 +81,7 @@ TEST_F(CutFiltersTest, SlopeAndBypassReachTheUnitAsTheirSlopeValue)
     EXPECT_EQ(filters.highPass, (LCutFilter{1, 0}));
     EXPECT_EQ(filters.lowPass, (LCutFilter{1, 300}));
     // The slope and bypass changes drew at once; the frequency waits for the timer.
-    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }));
     EXPECT_NEAR(SlotFrequency(26, curve::slot::LowPass), grids::IndexToFrequency(300), 0.01);
 }
 
@@ -105,7 +105,7 @@ TEST_F(CutFiltersTest, FaderStepsAreSentEachAndDrawnOnceWithTheLastValue)
     EXPECT_EQ(PayloadsOf(0x32).size(), 3u) << "every step is sent";
     EXPECT_TRUE(window->tmHpLpCurve->isActive());
     EXPECT_EQ(SlotFrequency(1, curve::slot::HighPass), before) << "drawn only when the timer fires";
-    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }));
     EXPECT_NEAR(SlotFrequency(1, curve::slot::HighPass), grids::IndexToFrequency(42), 0.01);
     EXPECT_EQ(Box(QStringLiteral("cvdLowCutFreqInA"))->Text(), CutFilterEdits::FrequencyText(float(grids::IndexToFrequency(42))));
 }
@@ -124,7 +124,7 @@ TEST_F(CutFiltersTest, ALinkedMembersEditGoesToItsMasterAndRedrawsTheMastersPlot
     log->sent.clear();
     const double memberBefore = SlotFrequency(2, curve::slot::HighPass);
     Bar(QStringLiteral("isLowCutFreqInA"))->SetPosition(77);
-    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }));
     ASSERT_EQ(PayloadsOf(0x32).size(), 1u);
     EXPECT_EQ(PayloadsOf(0x32)[0][0], 0) << "sent for the master";
     EXPECT_NEAR(SlotFrequency(0, curve::slot::HighPass), grids::IndexToFrequency(77), 0.01);
@@ -154,7 +154,7 @@ TEST_F(CutFiltersTest, DanteOutputSixSwitchesThePlotPage)
     EXPECT_EQ(PayloadsOf(0x32)[0], CutPayload(39, 120, 0));
     EXPECT_EQ(Box(QStringLiteral("cvdLowCutFreqOutN"))->Text(), CutFilterEdits::FrequencyText(float(grids::IndexToFrequency(120))));
     EXPECT_EQ(window->DantePlotPage(), 0) << "the page follows when the curve timer fires";
-    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }));
     EXPECT_EQ(window->DantePlotPage(), 1);
     for (const char* name : {"fftDrawOutM", "fftDrawOutN", "fftDrawOutO", "fftDrawOutP", "lbFftChannelOutM", "lbFftChannelOutP"})
         EXPECT_TRUE(visible(name)) << name;
@@ -169,7 +169,7 @@ TEST_F(CutFiltersTest, DanteOutputSixSwitchesThePlotPage)
     ASSERT_EQ(PayloadsOf(0x31).size(), 1u);
     EXPECT_EQ(PayloadsOf(0x31)[0][0], 34);
     EXPECT_EQ(PayloadsOf(0x31)[0][3], Get<BmpButton>(QStringLiteral("rzbHighCutBypassOutI"))->Down() ? 0 : 10);
-    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return CurveTimersIdle(); }));
     EXPECT_EQ(window->DantePlotPage(), 0);
     EXPECT_TRUE(visible("fftDrawOutI"));
     EXPECT_FALSE(visible("fftDrawOutN"));
@@ -192,7 +192,7 @@ TEST_F(CutFiltersTest, TheWheelNeverChangesTheSlopeOrLineLists)
         }
         EXPECT_EQ(list->ItemIndex(), before) << name;
     }
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 }
 
 TEST_F(CutFiltersTest, FillsSendNothingAndStartNoTimer)

@@ -23,15 +23,14 @@ protected:
         Start();
         window->resize(1125, 728);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Online(); }, 5000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return LoadingChainAtRest(); }));
         // Focus moves (and so the boxes' exits) need the active window; the
         // scan dialog had it.
         if (fmNetwork != nullptr)
             fmNetwork->hide();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(testsupport::Activate(*window));
         log->sent.clear();
     }
 

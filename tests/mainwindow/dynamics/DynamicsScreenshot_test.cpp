@@ -46,13 +46,13 @@ TEST_F(DynamicsScreenshot, DISABLED_CompGateAndCrossoverPages)
         if (highBypass->Down())
             QTest::mouseClick(highBypass, Qt::LeftButton);
         Bar(QStringLiteral("isLowCutFreqOutJ"))->SetPosition(60);
-        ASSERT_TRUE(waitUntil([&] { return !window->tmDanteHpLpCurve->isActive(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return !window->tmDanteHpLpCurve->isActive(); }));
         grab("xover-IL", language);
         auto* lowBypass = Get<BmpButton>(QStringLiteral("rzbHighCutBypassOutN"));
         if (lowBypass->Down())
             QTest::mouseClick(lowBypass, Qt::LeftButton);
         Bar(QStringLiteral("isHighCutFreqOutN"))->SetPosition(200);
-        ASSERT_TRUE(waitUntil([&] { return !window->tmDanteHpLpCurve->isActive(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return !window->tmDanteHpLpCurve->isActive(); }));
         grab("xover-MP", language);
 
         // Dante compressor sub-page.
@@ -62,6 +62,6 @@ TEST_F(DynamicsScreenshot, DISABLED_CompGateAndCrossoverPages)
         grab("dante-comp", language);
         // Back to I-L for the next language.
         Bar(QStringLiteral("isLowCutFreqOutI"))->SetPosition(10 + (language[0] == 'E'));
-        ASSERT_TRUE(waitUntil([&] { return !window->tmDanteHpLpCurve->isActive(); }, 2000));
+        ASSERT_TRUE(waitUntil([&] { return !window->tmDanteHpLpCurve->isActive(); }));
     }
 }

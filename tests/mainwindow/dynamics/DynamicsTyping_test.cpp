@@ -19,7 +19,7 @@ class DynamicsTypingTest : public DynamicsFixture
 protected:
     void Type(ValueBox* box, const QString& text, Qt::Key key = Qt::Key_Return)
     {
-        box->setFocus();
+        ASSERT_TRUE(testsupport::Focus(*box));
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, key);
@@ -27,8 +27,7 @@ protected:
     // Leaves the box for another of the page, as a click there would.
     void Leave(const char* other)
     {
-        Box(L(other))->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), Box(L(other)));
+        ASSERT_TRUE(testsupport::Focus(*Box(L(other))));
     }
     bool CaretAtEnd(ValueBox* box) { return box->cursorPosition() == box->text().size(); }
 };
@@ -98,7 +97,7 @@ TEST_F(DynamicsTypingTest, RefusedTextsBringTheFadersTextBackAndSendNothing)
         EXPECT_EQ(box->Text(), L(c.shown)) << c.box << " " << c.typed;
         EXPECT_TRUE(CaretAtEnd(box)) << c.box << " " << c.typed;
     }
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_EQ(Bar(L("isCompThresholdOutB"))->Position(), -25);
 
     // Keys other than Enter leave the typing alone.
@@ -106,7 +105,7 @@ TEST_F(DynamicsTypingTest, RefusedTextsBringTheFadersTextBackAndSendNothing)
     Type(box, L("500"), Qt::Key_Up);
     EXPECT_EQ(box->Text(), L("500"));
     EXPECT_EQ(Bar(L("isCompAttackOutB"))->Position(), 19);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 }
 
 TEST_F(DynamicsTypingTest, EnterThenLeavingSendsOnceAndLeavingUntouchedSendsNothing)
@@ -115,20 +114,20 @@ TEST_F(DynamicsTypingTest, EnterThenLeavingSendsOnceAndLeavingUntouchedSendsNoth
     Page("rzbMenuGate");
     auto* box = Box(L("cvdGateAttackInC"));
     Type(box, L("77"));
-    ASSERT_EQ(log->sent.size(), 1u);
+    ASSERT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(PayloadsOf(0x3E)[0][0], 2);
     EXPECT_EQ(PayloadsOf(0x3E)[0][1], 76);
     Leave("cvdGateHoldInA");
     EXPECT_EQ(box->Text(), L("77ms"));
-    EXPECT_EQ(log->sent.size(), 1u) << "the second run finds nothing to change";
+    EXPECT_EQ(InputFrames().size(), 1u) << "the second run finds nothing to change";
 
     // Typing then leaving applies the text as Enter does.
-    box->setFocus();
+    ASSERT_TRUE(testsupport::Focus(*box));
     box->selectAll();
     QTest::keyClicks(box, L("100"));
     Leave("cvdGateHoldInA");
     EXPECT_EQ(box->Text(), L("100ms"));
-    EXPECT_EQ(log->sent.size(), 2u);
+    EXPECT_EQ(InputFrames().size(), 2u);
 
     // A ratio box left untouched is accepted at its own position: nothing is
     // sent and the caret stays where it was.
@@ -137,12 +136,12 @@ TEST_F(DynamicsTypingTest, EnterThenLeavingSendsOnceAndLeavingUntouchedSendsNoth
     auto* ratio = Box(L("cvdCompRatioOutE"));
     Type(ratio, L("2.5"));
     log->sent.clear();
-    ratio->setFocus();
+    ASSERT_TRUE(testsupport::Focus(*ratio));
     ratio->setCursorPosition(1);
     Leave("cvdCompAttackOutA");
     EXPECT_EQ(ratio->Text(), L("1:2.5"));
     EXPECT_EQ(ratio->cursorPosition(), 1);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 }
 
 TEST_F(DynamicsTypingTest, ATypedValueOnALinkedOutputSendsWhatAFaderMoveSends)
@@ -153,7 +152,7 @@ TEST_F(DynamicsTypingTest, ATypedValueOnALinkedOutputSendsWhatAFaderMoveSends)
         u.SetLink(27, 0);
     });
     Type(Box(L("cvdCompThresholdOutB")), L("-6"));
-    ASSERT_EQ(log->sent.size(), 1u);
+    ASSERT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(PayloadsOf(0x30)[0][0], 27);
     EXPECT_EQ(Unit().GetComp(26).threshold, 168);
     EXPECT_EQ(Bar(L("isCompThresholdOutA"))->Position(), -12);
@@ -179,9 +178,9 @@ TEST_F(DynamicsOnlineTest, ATypedCompressorThresholdReachesTheUnitsImage)
     Start(std::move(options));
     window->SetUnitIp({127, 0, 0, 1});
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
     Page("rzbMenuComp");
 
     // Output 3 (channel 28): its compressor record is the image's four words
@@ -198,6 +197,6 @@ TEST_F(DynamicsOnlineTest, ATypedCompressorThresholdReachesTheUnitsImage)
     };
     Type(Box(L("cvdCompThresholdOutC")), L("-12.7dB"));
     EXPECT_EQ(Box(L("cvdCompThresholdOutC"))->Text(), L("-12.5"));
-    ASSERT_TRUE(waitUntil([&] { return unitRecord().threshold == 180 - 25; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return unitRecord().threshold == 180 - 25; }));
     EXPECT_EQ(unitRecord(), Unit().GetComp(28));
 }

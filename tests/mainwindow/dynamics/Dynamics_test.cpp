@@ -144,7 +144,7 @@ TEST_F(DynamicsTest, EachMoveStoresTheFieldAndSendsTheWholeRecordOnce)
         log->sent.clear();
         Bar(L(step.bar))->SetPosition(step.position);
         EXPECT_EQ(Box(L(step.box))->Text(), L(step.text)) << step.bar;
-        ASSERT_EQ(log->sent.size(), 1u) << step.bar;
+        ASSERT_EQ(InputFrames().size(), 1u) << step.bar;
         EXPECT_EQ(PayloadsOf(step.code).at(0), step.payload) << step.bar;
     }
     EXPECT_EQ(Unit().GetComp(26), (LCompRecord{6, 0, 10, 220}));
@@ -164,7 +164,7 @@ TEST_F(DynamicsTest, LinkedOutputsFollowOnScreenAndOnlyTheEditedOneIsSent)
     window->ShowUnitImage();
     log->sent.clear();
     Bar(L("isCompAttackOutC"))->SetPosition(50);
-    ASSERT_EQ(log->sent.size(), 1u);
+    ASSERT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(PayloadsOf(0x30)[0], Words(28, {2, 50, 200, 150}));
     for (int c = 26; c <= 28; ++c)
         EXPECT_EQ(Unit().GetComp(c), (LCompRecord{2, 50, 200, 150})) << c;
@@ -183,7 +183,7 @@ TEST_F(DynamicsTest, LinkedOutputsFollowOnScreenAndOnlyTheEditedOneIsSent)
     });
     log->sent.clear();
     Bar(L("isGateThresholdInF"))->SetPosition(-30);
-    ASSERT_EQ(log->sent.size(), 1u);
+    ASSERT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(PayloadsOf(0x3E)[0][0], 5);
     EXPECT_EQ(Bar(L("isGateThresholdInE"))->Position(), -30);
     EXPECT_EQ(Box(L("cvdGateThresholdInE"))->Text(), L("-15.0"));
@@ -231,7 +231,7 @@ TEST_F(DynamicsTest, PressingALabelBoxOrGateFaderSelectsWithoutSending)
     EXPECT_EQ(Caption("lbDanteCompName"), L("Dante 3 Compressor"));
     EXPECT_EQ(Caption("lbHeadDanteCompOut"), L("Dante 3"));
     EXPECT_EQ(window->CompChannel(), 27);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 }
 
 TEST_F(DynamicsTest, ADanteRatioSendsForThatOutputAndSwitchesItsPlot)
@@ -239,7 +239,7 @@ TEST_F(DynamicsTest, ADanteRatioSendsForThatOutputAndSwitchesItsPlot)
     StartOnline();
     log->sent.clear();
     Bar(L("isCompRatioOutM"))->SetPosition(9);
-    ASSERT_EQ(log->sent.size(), 1u);
+    ASSERT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(PayloadsOf(0x30)[0][0], 38);
     EXPECT_EQ(PayloadsOf(0x30)[0][1], 9);
     EXPECT_EQ(Unit().GetComp(38).ratio, 9);
@@ -261,7 +261,7 @@ TEST_F(DynamicsTest, TheAuxThresholdFollowsTheBridgeAndACallersFillStays)
     log->sent.clear();
     window->ChangeCompParam(24, DynamicsEdits::kThreshold, -50);
     EXPECT_EQ(aux->Position(), -50);
-    ASSERT_EQ(log->sent.size(), 1u);
+    ASSERT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(PayloadsOf(0x30)[0][0], 24);
     EXPECT_EQ(Unit().GetComp(24).threshold, 130);
     EXPECT_FALSE(window->IsUpdatingControls());
@@ -278,7 +278,7 @@ TEST_F(DynamicsTest, TheAuxThresholdFollowsTheBridgeAndACallersFillStays)
     EXPECT_EQ(aux->Position(), -60);
     EXPECT_EQ(Unit().GetComp(24).threshold, 130);
     EXPECT_NE(Unit().GetGate(0).attack, 7);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_FALSE(window->IsUpdatingControls());
 
     // Other kinds: the field the kind names.

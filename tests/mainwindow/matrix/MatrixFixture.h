@@ -22,9 +22,9 @@ protected:
         Start();
         window->resize(1125, 728);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(testsupport::waitUntil([&] { return Online(); }, 5000));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return LoadingChainAtRest(); }));
         auto* page = window->Find<BmpButton>(QStringLiteral("rzbMenuMatrix"));
         ASSERT_NE(page, nullptr);
         QTest::mouseClick(page, Qt::LeftButton);

@@ -33,9 +33,9 @@ protected:
         window->SetUnitIp({127, 0, 0, 1});
         window->resize(1125, 728);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
         QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbMenuMatrix")), Qt::LeftButton);
         for (int column = 0; column < 16; ++column)
             window->RefreshMatrixButtons(column);
@@ -67,7 +67,7 @@ protected:
 TEST_F(MatrixOnlineTest, RoutesAndGainsReachTheUnitAndClearingEmptiesIt)
 {
     ClearThroughTheDialog();
-    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }));
     EXPECT_EQ(sim.MatrixMask(26), 0u);
     EXPECT_EQ(sim.MixLevel(41, 25), 280);
 
@@ -87,8 +87,8 @@ TEST_F(MatrixOnlineTest, RoutesAndGainsReachTheUnitAndClearingEmptiesIt)
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
 
-    ASSERT_TRUE(waitUntil([&] { return sim.MatrixMask(36) == Bit(25) && sim.MixLevel(26, 1) == 278; }, 10000));
-    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return sim.MatrixMask(36) == Bit(25) && sim.MixLevel(26, 1) == 278; }));
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor(); }));
     EXPECT_EQ(sim.MatrixMask(26), Bit(0) | Bit(1));
     EXPECT_EQ(sim.MixLevel(26, 0), 220);
     EXPECT_EQ(box->text(), QStringLiteral("-6.0dB"));
@@ -99,7 +99,7 @@ TEST_F(MatrixOnlineTest, RoutesAndGainsReachTheUnitAndClearingEmptiesIt)
                 << "cell " << source << "/" << column;
 
     ClearThroughTheDialog();
-    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor() && sim.MatrixMask(36) == 0; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return UnitMatchesTheEditor() && sim.MatrixMask(36) == 0; }));
     for (int channel = 26; channel <= 41; ++channel) {
         EXPECT_EQ(sim.MatrixMask(channel), 0u);
         for (int source = 0; source < 26; ++source)

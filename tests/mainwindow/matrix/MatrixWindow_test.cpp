@@ -132,7 +132,7 @@ TEST_F(MatrixWindowTest, RefreshShowsTheImageAndSendsNothing)
     log->sent.clear();
     window->RefreshMatrixButtons(0);
     window->RefreshMatrixButtons(1);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_EQ(Unit().GetMatrix(26), Bit(kAux) | Bit(0) | Bit(3)) << "refresh only reads the image";
     EXPECT_TRUE(Vr(kAux, 0)->Active());
     EXPECT_TRUE(CellEnabled(kAux, 0));
@@ -177,7 +177,7 @@ TEST_F(MatrixWindowTest, ClearSendsEveryOutputsMaskAndLevelsAfterTheConfirmation
         return 0;
     });
     QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbMatrixClear")), Qt::LeftButton);
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_EQ(Unit().GetMatrix(26), Bit(kAux) | Bit(2));
 
     int shown = 0;
@@ -190,16 +190,17 @@ TEST_F(MatrixWindowTest, ClearSendsEveryOutputsMaskAndLevelsAfterTheConfirmation
     QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbMatrixClear")), Qt::LeftButton);
     EXPECT_EQ(shown, 1);
 
-    ASSERT_EQ(log->sent.size(), 432u);
+    const auto sent = InputFrames();
+    ASSERT_EQ(sent.size(), 432u);
     std::size_t k = 0;
     for (int channel = 26; channel <= 41; ++channel) {
-        EXPECT_EQ(log->sent[k].frame, Hex({0x10, 0x02, 0x00, 0x01, 0x06, 0x3A, channel, 0, 0, 0, 0, 0x10, 0x03, 0x06 ^ 0x3A ^ channel}));
-        EXPECT_TRUE(log->sent[k++].append);
+        EXPECT_EQ(sent[k].frame, Hex({0x10, 0x02, 0x00, 0x01, 0x06, 0x3A, channel, 0, 0, 0, 0, 0x10, 0x03, 0x06 ^ 0x3A ^ channel}));
+        EXPECT_TRUE(sent[k++].append);
         for (int source = 0; source < 26; ++source, ++k) {
-            const ByteVector& f = log->sent[k].frame;
+            const ByteVector& f = sent[k].frame;
             ASSERT_EQ(f.size(), 13u);
             EXPECT_EQ(ByteVector(f.begin() + 5, f.begin() + 10), Hex({0x65, channel, source, 0x18, 0x01}));
-            EXPECT_TRUE(log->sent[k].append);
+            EXPECT_TRUE(sent[k].append);
         }
     }
     for (int column = 0; column < 16; ++column) {
@@ -230,7 +231,7 @@ TEST_F(MatrixWindowTest, PageButtonsSlideTheColumns)
     }
     QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbMatrixSelIL")), Qt::LeftButton);
     EXPECT_TRUE(Vr(0, 8)->isVisible());
-    EXPECT_TRUE(log->sent.empty()) << "a page sends nothing";
+    EXPECT_TRUE(InputFrames().empty()) << "a page sends nothing";
 }
 
 TEST_F(MatrixWindowTest, TypingMinusSixAndEnterSendsOneGainFrame)
@@ -240,9 +241,9 @@ TEST_F(MatrixWindowTest, TypingMinusSixAndEnterSendsOneGainFrame)
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("-6"));
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(log->sent.size(), 1u);
-    EXPECT_EQ(log->sent[0].frame, Hex({0x10, 0x02, 0x00, 0x01, 0x05, 0x65, 0x1A, 0x00, 0xDC, 0x00, 0x10, 0x03, 0xA6}));
-    EXPECT_FALSE(log->sent[0].append);
+    ASSERT_EQ(InputFrames().size(), 1u);
+    EXPECT_EQ(InputFrames()[0].frame, Hex({0x10, 0x02, 0x00, 0x01, 0x05, 0x65, 0x1A, 0x00, 0xDC, 0x00, 0x10, 0x03, 0xA6}));
+    EXPECT_FALSE(InputFrames()[0].append);
     EXPECT_EQ(box->text(), QStringLiteral("-6.0dB"));
     EXPECT_EQ(Ud(0, 0)->Position(), -60);
     EXPECT_EQ(Unit().GetMix(26, 0), 220);
@@ -250,14 +251,14 @@ TEST_F(MatrixWindowTest, TypingMinusSixAndEnterSendsOneGainFrame)
 
     // Leaving the box only tidies the text.
     Ed(1, 0)->setFocus();
-    EXPECT_EQ(log->sent.size(), 1u);
+    EXPECT_EQ(InputFrames().size(), 1u);
     // The value already shown sends nothing.
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("-6"));
     QTest::keyClick(box, Qt::Key_Enter, Qt::ShiftModifier);
     EXPECT_EQ(box->text(), QStringLiteral("-6.0dB"));
-    EXPECT_EQ(log->sent.size(), 1u);
+    EXPECT_EQ(InputFrames().size(), 1u);
 
     // Any other key does nothing.
     box->selectAll();
@@ -280,7 +281,7 @@ TEST_F(MatrixWindowTest, RejectedAndUnreadableEntries)
         EXPECT_EQ(box->text(), QStringLiteral("+0.0dB"));
         EXPECT_EQ(box->cursorPosition(), box->text().size()) << "the caret goes to the end";
     }
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     // Below -20 dB a decimal that is no digit: a message, the text stays.
     box->selectAll();
@@ -288,7 +289,7 @@ TEST_F(MatrixWindowTest, RejectedAndUnreadableEntries)
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(box->text(), QStringLiteral("-25. "));
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
 
     // Column L reads typed gains as columns A-K do: "1,5" is 0 dB.
     ShowColumn(11);
@@ -299,8 +300,9 @@ TEST_F(MatrixWindowTest, RejectedAndUnreadableEntries)
     QTest::keyClicks(dante, QStringLiteral("1,5"));
     QTest::keyClick(dante, Qt::Key_Return);
     EXPECT_EQ(dante->text(), QStringLiteral("+0.0dB"));
-    ASSERT_EQ(log->sent.size(), 1u);
-    EXPECT_EQ(ByteVector(log->sent[0].frame.begin() + 5, log->sent[0].frame.begin() + 10), Hex({0x65, 37, 0, 0x18, 0x01}));
+    ASSERT_EQ(InputFrames().size(), 1u);
+    const ByteVector frame = InputFrames()[0].frame;
+    EXPECT_EQ(ByteVector(frame.begin() + 5, frame.begin() + 10), Hex({0x65, 37, 0, 0x18, 0x01}));
     EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -312,8 +314,9 @@ TEST_F(MatrixWindowTest, ArrowsStepTheGainAndStopAtTheEnds)
 
     Fill([&](LUnitControl&) { arrows->SetPosition(-200); });
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
-    ASSERT_EQ(log->sent.size(), 1u);
-    EXPECT_EQ(ByteVector(log->sent[0].frame.begin() + 5, log->sent[0].frame.begin() + 10), Hex({0x65, 0x1A, kAux, 0x4F, 0x00}));
+    ASSERT_EQ(InputFrames().size(), 1u);
+    const ByteVector frame = InputFrames()[0].frame;
+    EXPECT_EQ(ByteVector(frame.begin() + 5, frame.begin() + 10), Hex({0x65, 0x1A, kAux, 0x4F, 0x00}));
     EXPECT_EQ(Ed(kAux, 0)->text(), QStringLiteral("-20.5dB"));
     EXPECT_EQ(Unit().GetMix(26, kAux), 79);
 
@@ -321,7 +324,7 @@ TEST_F(MatrixWindowTest, ArrowsStepTheGainAndStopAtTheEnds)
     QTest::mouseClick(arrows, Qt::LeftButton, {}, down);
     Fill([&](LUnitControl&) { arrows->SetPosition(0); });
     QTest::mouseClick(arrows, Qt::LeftButton, {}, up);
-    EXPECT_EQ(log->sent.size(), 1u);
+    EXPECT_EQ(InputFrames().size(), 1u);
     EXPECT_EQ(arrows->Position(), 0);
     EXPECT_EQ(Ed(kAux, 0)->text(), QStringLiteral("+0.0dB"));
 }
@@ -334,7 +337,7 @@ TEST_F(MatrixWindowTest, NothingIsSentWhileControlsAreFilled)
             Ud(5, column)->SetPosition(-201 + column);
         Unit().SetMatrix(30, Bit(5));
     }
-    EXPECT_TRUE(log->sent.empty());
+    EXPECT_TRUE(InputFrames().empty());
     EXPECT_EQ(Ed(5, 0)->text(), QStringLiteral("-20.5dB"));
     EXPECT_EQ(Ed(5, 1)->text(), QStringLiteral("-20.0dB"));
     EXPECT_EQ(Unit().GetMix(26, 5), 280) << "the image writer stores the levels itself";

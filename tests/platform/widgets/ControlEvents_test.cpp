@@ -16,6 +16,7 @@
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/UpDown.h"
 #include "platform/widgets/ValueBox.h"
+#include "support/TestWait.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -372,7 +373,7 @@ const Row kRows[] = {
      [](QWidget& f, Log& l) {
          Label* lb = makeLabel(f, l);
          f.show();
-         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, testsupport::kMustHappenMs));
          QTest::mouseMove(lb, QPoint(7, 8));
          QEvent leave(QEvent::Leave);
          QApplication::sendEvent(lb, &leave);

@@ -1,4 +1,5 @@
 #include "platform/widgets/DropDownList.h"
+#include "support/TestWait.h"
 
 #include <QAbstractItemView>
 #include <QFontInfo>
@@ -22,7 +23,7 @@ TEST(DropDownList, FittedFontShowsInTheOpenedListAndRepeatsForTwins)
         list->FitFontToItems(14);
     }
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, testsupport::kMustHappenMs));
 
     const int fitted = QFontInfo(first->font()).pixelSize();
     EXPECT_LT(fitted, 14);

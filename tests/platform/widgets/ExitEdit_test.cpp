@@ -1,4 +1,5 @@
 #include "platform/widgets/ExitEdit.h"
+#include "support/Activation.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -22,19 +23,16 @@ TEST(ExitEdit, WindowDeactivationIsNoExitButLeavingTheBoxIs)
     elsewhere.resize(100, 100);
 
     form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(testsupport::Activate(form));
     QTest::mouseClick(frequency, Qt::LeftButton);
     ASSERT_TRUE(frequency->hasFocus());
     QTest::keyClicks(frequency, QStringLiteral("15"));
 
     elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(testsupport::Activate(elsewhere));
     EXPECT_TRUE(exits.isEmpty()) << "the window lost activation only";
 
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(testsupport::Activate(form));
     EXPECT_TRUE(frequency->hasFocus());
     QTest::keyClick(frequency, Qt::Key_Tab);
     EXPECT_TRUE(other->hasFocus());

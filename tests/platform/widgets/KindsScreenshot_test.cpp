@@ -148,7 +148,7 @@ void build(Panel& form, const Texts& t)
 void shoot(QWidget& w, const QString& name)
 {
     w.show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }, 3000));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.isVisible(); }));
     testsupport::waitUntil([] { return false; }, 300); // let the first paints land
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../../../screenshots");
     QDir().mkpath(dir);
