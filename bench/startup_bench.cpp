@@ -50,7 +50,7 @@ void BM_ResidentAfterStart(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(window.get());
     state.counters["resident_MB"] = ResidentMb();
-    state.SetLabel("goal: under 150 MB");
+    state.SetLabel("goal: under 80 MB");
 }
 BENCHMARK(BM_ResidentAfterStart)->Iterations(1);
 

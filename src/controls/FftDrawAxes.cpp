@@ -102,7 +102,7 @@ void LMyFFTDrawBase::DrawAxis()
         return;
     const int W = FPlotPage->Width();
     const int H = FPlotPage->Height();
-    QPainter p(&FPlotBase);
+    QPainter p(&PlotBase());
     p.setPen(thinPen(FAxisColor));
     const bool box = FAxisStyle == TMyAxisStyle::Box || FAxisStyle == TMyAxisStyle::CenteredBox;
     const bool centred = FAxisStyle == TMyAxisStyle::Centered || FAxisStyle == TMyAxisStyle::CenteredBox;
@@ -131,7 +131,7 @@ void LMyFFTDrawBase::DrawGrid()
 {
     const int W = FPlotPage->Width();
     const int H = FPlotPage->Height();
-    QPainter p(&FPlotBase);
+    QPainter p(&PlotBase());
     if (FShowHorzGrid) {
         p.setPen(thinPen(FGridColor));
         for (double v : HorzGridValues()) {
@@ -154,7 +154,7 @@ void LMyFFTDrawBase::DrawTicks()
 {
     const int W = FPlotPage->Width();
     const int H = FPlotPage->Height();
-    QPainter p(&FPlotBase);
+    QPainter p(&PlotBase());
     p.setPen(thinPen(FAxisColor));
     if (FShowHorzTicks && FHorzTickLength > 0) {
         for (double v : HorzGridValues()) {
@@ -180,7 +180,7 @@ void LMyFFTDrawBase::DrawXAxisLabels()
     TPaintPage& page = *FXLabelPage;
     page.ClearPage(FColor);
     page.SetPageFont(FAxisLabelFont);
-    QPainter p(&page.Bitmap);
+    QPainter p(&page.Canvas());
     const double nyquistLog = std::log10(24000.0 * (int(SampleRate) + 1));
     const double points = 256.0 * std::pow(2.0, int(FFTNuimber));
     for (int i = 0; i < n; ++i) {
@@ -205,7 +205,7 @@ void LMyFFTDrawBase::DrawYAxisLabels()
     TPaintPage& page = *FYLabelPage;
     page.ClearPage(FColor);
     page.SetPageFont(FAxisLabelFont);
-    QPainter p(&page.Bitmap);
+    QPainter p(&page.Canvas());
     const int Wy = page.Width();
     const int TH = page.TextHeight(QStringLiteral("0"));
     const double S = FYLabelScale;
@@ -237,7 +237,7 @@ void LMyFFTDrawBase::DrawTitles()
         page.ClearPage(FColor);
         if (FShowPlotTitle) {
             page.SetPageFont(FPlotTitleFont);
-            QPainter p(&page.Bitmap);
+            QPainter p(&page.Canvas());
             const int x = FPlotPage->PageRect.left() + (FPlotPage->Width() - page.TextWidth(FPlotTitle)) / 2;
             const int y = page.Height() - (3 * page.TextHeight(FPlotTitle)) / 2;
             page.TextOut(p, x, y, FPlotTitle, true);
@@ -248,7 +248,7 @@ void LMyFFTDrawBase::DrawTitles()
         TPaintPage& page = *FXTitlePage;
         page.ClearPage(FColor);
         page.SetPageFont(FAxisTitleFont);
-        QPainter p(&page.Bitmap);
+        QPainter p(&page.Canvas());
         page.TextOut(p, (page.Width() - page.TextWidth(FXTitle)) / 2,
                      page.Height() - (3 * page.TextHeight(FXTitle)) / 2, FXTitle, true);
         p.end();
@@ -258,7 +258,7 @@ void LMyFFTDrawBase::DrawTitles()
         TPaintPage& page = *FYTitlePage;
         page.ClearPage(FColor);
         page.SetPageFont(FAxisTitleFont);
-        QPainter p(&page.Bitmap);
+        QPainter p(&page.Canvas());
         page.TextOut(p, page.TextHeight(FYTitle) / 2, (FPlotPage->Height() - page.TextWidth(FYTitle)) / 2, FYTitle,
                      true);
         p.end();

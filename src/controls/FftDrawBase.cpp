@@ -630,8 +630,7 @@ void LMyFFTDrawBase::ResizePaintPage()
     // second the Y strips; after that nothing is left to drop.
     for (int pass = 0; pass < 3 && !LayoutOnce(); ++pass) {
     }
-    FPlotBase = QImage(FPlotPage->Bitmap.size(), QImage::Format_RGB32);
-    FPlotBase.fill(toQColor(FColor));
+    DropPlotBase();
     for (int i = 0; i < kBlockCount; ++i)
         SetBlockPosition(ScreenX(FBlockX[i]), ScreenY(FBlockY[i]), i);
     FNeedsRedraw = true;
@@ -676,9 +675,10 @@ void LMyFFTDrawBase::MarkOverlaysStale()
 void LMyFFTDrawBase::ComposePlotPage()
 {
     FOverlaysStale = false;
-    if (FPlotBase.size() != FPlotPage->Bitmap.size())
+    const QImage& base = PlotBase();
+    if (base.size() != FPlotPage->ImageSize())
         return;
-    FPlotPage->Bitmap = FPlotBase.copy();
+    FPlotPage->Bitmap = base.copy();
     FPlotPage->Texts.clear();
     BlockPaint();
     if (FLineShown)
@@ -737,7 +737,8 @@ void LMyFFTDrawBase::ClearPlot()
     if (FShowPlotTitle)
         FPlotTitlePage->ClearPage(FColor);
     FRightPage->ClearPage(FColor);
-    FPlotBase.fill(toQColor(FColor));
+    FPlotBaseFill = toQColor(FColor);
+    FPlotBase.fill(FPlotBaseFill);
     FPlotPage->ClearPage(FColor);
     MarkOverlaysStale();
 }
@@ -746,15 +747,39 @@ bool LMyFFTDrawBase::SetPlotWidth(int width)
 {
     const QRect r = FPlotPage->PageRect;
     FPlotPage->SetPageRect(r.left(), r.top(), r.left() + std::max(0, width), r.top() + r.height());
-    FPlotBase = QImage(FPlotPage->Bitmap.size(), QImage::Format_RGB32);
-    FPlotBase.fill(toQColor(FColor));
+    DropPlotBase();
     return true;
+}
+
+void LMyFFTDrawBase::DropPlotBase()
+{
+    FPlotBase = QImage();
+    FPlotBaseFill = toQColor(FColor);
+}
+
+QImage& LMyFFTDrawBase::PlotBase()
+{
+    const QSize size = FPlotPage->ImageSize();
+    if (FPlotBase.isNull() && !size.isEmpty()) {
+        FPlotBase = QImage(size, QImage::Format_RGB32);
+        FPlotBase.fill(FPlotBaseFill);
+    }
+    return FPlotBase;
 }
 
 void LMyFFTDrawBase::Change()
 {
     if (OnChange)
         OnChange(this);
+}
+
+bool LMyFFTDrawBase::HoldsLayers() const
+{
+    for (const TPaintPage* page : {FPlotPage.get(), FXLabelPage.get(), FYLabelPage.get(), FPlotTitlePage.get(),
+                                   FXTitlePage.get(), FYTitlePage.get(), FRightPage.get(), FCoordPage.get()})
+        if (page && page->Made())
+            return true;
+    return !FPlotBase.isNull() || !FBackground.isNull();
 }
 
 QImage LMyFFTDrawBase::Snapshot()
@@ -775,13 +800,13 @@ void LMyFFTDrawBase::paintEvent(QPaintEvent*)
     if (FOverlaysStale)
         ComposePlotPage();
     QPainter p(this);
-    for (const TPaintPage* page : {FPlotTitlePage.get(), FYTitlePage.get(), FYLabelPage.get(), FXTitlePage.get(),
-                                   FXLabelPage.get(), FRightPage.get(), FPlotPage.get()}) {
+    for (TPaintPage* page : {FPlotTitlePage.get(), FYTitlePage.get(), FYLabelPage.get(), FXTitlePage.get(),
+                             FXLabelPage.get(), FRightPage.get(), FPlotPage.get()}) {
         if (!page->BitmapRect.isEmpty())
-            p.drawImage(page->PageRect.topLeft(), page->Bitmap, page->BitmapRect);
+            p.drawImage(page->PageRect.topLeft(), page->Canvas(), page->BitmapRect);
     }
     if (FCoordOnTop && !FCoordPage->BitmapRect.isEmpty())
-        p.drawImage(FCoordPage->PageRect.topLeft(), FCoordPage->Bitmap, FCoordPage->BitmapRect);
+        p.drawImage(FCoordPage->PageRect.topLeft(), FCoordPage->Canvas(), FCoordPage->BitmapRect);
     if (FZoomBoxShown && FZoomRect) {
         // Inverting the pixels under a dotted outline, as the box is drawn and erased by inversion.
         p.setCompositionMode(QPainter::RasterOp_NotDestination);

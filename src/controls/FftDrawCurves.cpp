@@ -248,6 +248,7 @@ void LMyFFTDrawBase::DrawAllPlots()
     FPlotPage->BrushColor = FColor;
     // Grid, ticks and frame change only with the limits and settings, not with
     // the curves: a drag redraws the curves over a kept copy of them.
+    PlotBase();
     const BackgroundKey key = CurrentBackgroundKey();
     if (key == FBackgroundKey && FBackground.size() == FPlotBase.size()) {
         FPlotBase = FBackground.copy();
@@ -286,7 +287,7 @@ void LMyFFTDrawBase::DrawOnePlot(const TPlotListMember& member)
     if (!line && !squares)
         return;
 
-    QPainter p(&FPlotBase);
+    QPainter p(&PlotBase());
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(style == 1 || style == 3 ? colour : toQColor(FColor));
     // A two-pixel line drawn as a 2 x 2 pixel brush: four one-pixel passes,

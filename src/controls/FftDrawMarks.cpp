@@ -142,7 +142,7 @@ void LMyFFTDrawBase::PaintHandle(QPainter& p, double sx, double sy, TColor colou
 
 void LMyFFTDrawBase::BlockPaint()
 {
-    QPainter p(&FPlotPage->Bitmap);
+    QPainter p(&FPlotPage->Canvas());
     for (int i = 0; i < kBlockCount; ++i) {
         if (FBlockHidden[std::size_t(i)])
             continue;
@@ -187,14 +187,20 @@ void LMyFFTDrawBase::PaintReadout(QPainter& p, ReadoutLines lines, double gain, 
     int first = above ? -69 : 20;
     if (above && texts.size() == 1)
         first = -43;
+    // Beside the page's edge the lines move in, so that a handle near it (a
+    // low-pass at 20 kHz) still shows its read-out whole.
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, page.TextWidth(text));
+    const int left = std::max(0, std::min(truncPx(sx - 20), page.Width() - widest));
     for (std::size_t i = 0; i < texts.size(); ++i)
-        page.TextOut(p, truncPx(sx - 20), truncPx(sy + first + 13 * int(i)), texts[i], true);
+        page.TextOut(p, left, truncPx(sy + first + 13 * int(i)), texts[i], true);
     setFontPoints(page.CanvasFont, FTextSize);
 }
 
 void LMyFFTDrawBase::ShowParam(int type, double gain, double x, float frequencyHz, double q, TColor colour)
 {
-    QPainter p(&FPlotPage->Bitmap);
+    QPainter p(&FPlotPage->Canvas());
     PaintReadout(p, FVariant.ShowParamLines(type), gain, x, frequencyHz, q, colour);
     update(FPlotPage->PageRect);
 }
@@ -292,7 +298,7 @@ void LMyFFTDrawBase::CuveDisplayPaint()
 {
     if (!FCurveDisplay)
         return;
-    QPainter p(&FPlotPage->Bitmap);
+    QPainter p(&FPlotPage->Canvas());
     PaintReadout(p, FVariant.SelectedLines(FParamType), FParamGain, FParamX, FParamFreq, FParamQ, FParamColor);
     PaintFill(p, FFillCurve.data(), kFillPoints);
 }
@@ -312,7 +318,7 @@ void LMyFFTDrawBase::DrawTextA(int x, int y, int size, TColor colour, const char
 
 void LMyFFTDrawBase::TextPaint()
 {
-    QPainter p(&FPlotPage->Bitmap);
+    QPainter p(&FPlotPage->Canvas());
     TPaintPage& page = *FPlotPage;
     setFontPoints(page.CanvasFont, FTextSize);
     page.CanvasFontColor = FTextColor;
@@ -332,7 +338,7 @@ void LMyFFTDrawBase::DrawLine(double x, TColor, bool dot)
 
 void LMyFFTDrawBase::LinePaint()
 {
-    QPainter p(&FPlotPage->Bitmap);
+    QPainter p(&FPlotPage->Canvas());
     const double sx = ScreenX(FLineX);
     p.setPen(QPen(toQColor(colors::clRed), 1, Qt::DotLine));
     p.drawLine(truncPx(sx), 0, truncPx(sx), height() - 10 - 1);

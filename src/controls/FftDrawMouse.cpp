@@ -143,7 +143,7 @@ void LMyFFTDrawBase::DrawMouseCoord()
     const QString line2 =
         QStringLiteral("y = ") + plottext::formatFloat(FMouseY, FYLabelFormat, FYLabelPrecision, FYLabelDigits);
     {
-        QPainter p(&page.Bitmap);
+        QPainter p(&page.Canvas());
         page.TextOut(p, 0, 0, line1, true);
         page.TextOut(p, 0, page.TextHeight(line2) + 3, line2, true);
     }

@@ -268,6 +268,8 @@ public:
     TPaintPage* CoordPage() const { return FCoordPage.get(); }
     // The whole control as the screen shows it.
     QImage Snapshot();
+    // Whether any layer holds an image yet (none does before the first drawing).
+    bool HoldsLayers() const;
 
 protected:
     LMyFFTDrawBase(const FftDrawVariant& variant, QWidget* parent);
@@ -299,6 +301,9 @@ private:
     void AfterDataChange();
     // The curve page as shown: the plot picture with the overlays on top.
     void ComposePlotPage();
+    // The plot picture at the curve page's size, made when first drawn on.
+    QImage& PlotBase();
+    void DropPlotBase();
     void MarkOverlaysStale();
     void PaintHandle(QPainter& p, double sx, double sy, TColor colour, int index, int shape, int penWidth);
     void PaintReadout(QPainter& p, ReadoutLines lines, double gain, double x, float frequencyHz, double q,
@@ -382,7 +387,8 @@ private:
     std::optional<BackgroundKey> FBackgroundKey;
     QImage FBackground;            // grid, ticks and frame as last drawn
 
-    QImage FPlotBase;              // grid, axes and curves without the overlays
+    QImage FPlotBase;              // grid, axes and curves without the overlays; null until drawn on
+    QColor FPlotBaseFill = Qt::black; // FPlotBase's colour while nothing was drawn on it
     bool FOverlaysStale = true;    // the curve page needs composing before it is shown
     bool FNeedsRedraw = true;      // the layers need a full redraw before they are shown
     bool FDrawAtPaint = false;     // nothing is drawn before the next paint's full redraw

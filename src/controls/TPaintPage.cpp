@@ -17,17 +17,32 @@ void TPaintPage::SetPageRect(int left, int top, int right, int bottom)
 {
     const int w = std::max(0, right - left);
     const int h = std::max(0, bottom - top);
-    if (Bitmap.width() != w || Bitmap.height() != h) {
-        Bitmap = QImage(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
-        Bitmap.fill(Qt::black);
+    // A new size starts black, as a new image of that size would.
+    if (FImageSize.width() != w || FImageSize.height() != h) {
+        FImageSize = QSize(std::max(1, w), std::max(1, h));
+        FFillOnMake = Qt::black;
+        if (Made()) {
+            Bitmap = QImage(FImageSize, QImage::Format_RGB32);
+            Bitmap.fill(FFillOnMake);
+        }
     }
     BitmapRect = QRect(0, 0, w, h);
     PageRect = QRect(left, top, w, h);
 }
 
+QImage& TPaintPage::Canvas()
+{
+    if (!Made() && !FImageSize.isEmpty()) {
+        Bitmap = QImage(FImageSize, QImage::Format_RGB32);
+        Bitmap.fill(FFillOnMake);
+    }
+    return Bitmap;
+}
+
 void TPaintPage::ClearPage(TColor colour)
 {
-    Bitmap.fill(toQColor(colour));
+    FFillOnMake = toQColor(colour);
+    Bitmap.fill(FFillOnMake);
     BrushColor = colour;
     Texts.clear();
 }

@@ -27,10 +27,12 @@ struct PageText
 
 // One off-screen layer of a response plot: an image, where it sits on the
 // control, and the canvas state that text drawing reads (font, fill colour).
+// Laying a layer out only places it; its pixels are made when it is first
+// drawn on or shown, so the plots of pages never opened hold no images.
 class TPaintPage
 {
 public:
-    QImage Bitmap;
+    QImage Bitmap; // null until Canvas() makes it
     QRect PageRect;   // on the control
     QRect BitmapRect; // 0, 0, width, height
 
@@ -44,6 +46,10 @@ public:
     TPaintPage();
 
     void SetPageRect(int left, int top, int right, int bottom);
+    // The layer's image, made at the first call with what it would hold by now.
+    QImage& Canvas();
+    bool Made() const { return !Bitmap.isNull(); }
+    QSize ImageSize() const { return FImageSize; }
     void ClearPage(TColor colour);
     void SetPageFont(const PlotFont& font);
 
@@ -55,4 +61,8 @@ public:
     // Text at its top-left corner in the canvas font; opaque text lies on a box
     // of the brush colour.
     void TextOut(QPainter& p, int x, int y, const QString& text, bool opaque);
+
+private:
+    QSize FImageSize{0, 0};          // what Bitmap measures once made
+    QColor FFillOnMake = Qt::black;  // its colour while nothing was drawn on it
 };

@@ -90,6 +90,15 @@ TfmAec::TfmAec(AecDialogHost& host, QWidget* parent)
     }
     rzgAecOutput = Find<QGroupBox>(QStringLiteral("rzgAecOutput"));
     rzgAecOutput->setVisible(false);
+
+    // The layout's positions, placed before any handler is attached: every
+    // box keeps the layout's text until its bar first moves.
+    for (const char* name : {"isAecGainInput", "isAecGainVcsIn", "isAecGainOutput"})
+        Find<TrackBar>(QLatin1String(name))->SetPosition(0);
+    Find<TrackBar>(QStringLiteral("isAecGainVcsOut"))->SetPosition(-3);
+    for (const Gain& g : kGains)
+        Find<ValueBox>(QStringLiteral("cvd") + QLatin1String(g.spec.stem))->SetText(QStringLiteral("+ 0.0dB"));
+
     Find<TrackBar>(QStringLiteral("isAecGainInput"))->OnChange = [this](QObject* s) { isAecGainInputChange(s); };
     Find<TrackBar>(QStringLiteral("isAecGainVcsIn"))->OnChange = [this](QObject* s) { isAecGainVcsInChange(s); };
     Find<TrackBar>(QStringLiteral("isAecGainVcsOut"))->OnChange = [this](QObject* s) { isAecGainVcsOutChange(s); };
@@ -100,13 +109,6 @@ TfmAec::TfmAec(AecDialogHost& host, QWidget* parent)
         label->setVisible(false);
         FControls.Add(label);
     }
-
-    // The layout's positions, each read-out in its fader's own format.
-    SetUpdatingControls(true);
-    for (const char* name : {"isAecGainInput", "isAecGainVcsIn", "isAecGainOutput"})
-        Find<TrackBar>(QLatin1String(name))->SetPosition(0);
-    Find<TrackBar>(QStringLiteral("isAecGainVcsOut"))->SetPosition(-3);
-    SetUpdatingControls(false);
 
     BuildTestGroups();
 }

@@ -477,6 +477,8 @@ void CurveViews::ConnectControls()
     for (int ch = 0; ch < 42; ++ch)
         if (!PlotName(ch).isEmpty())
             plots.append({PlotName(ch), ch >= 34});
+    // Held, the settings only lay the plots out: each draws at its first paint.
+    const PlotBatch batch(AllPlotControls());
     for (const auto& [name, dante] : plots)
         if (auto* plot = m_hub.Find<LMyFFTDrawHpLp6dB>(name)) {
             plot->SetYAutoScale(false);

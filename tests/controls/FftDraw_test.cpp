@@ -5,6 +5,7 @@
 #include "controls/curve/BandResponse.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -238,6 +239,37 @@ TEST(FftDrawLayout, TooSmallControlDropsStripsWithoutHanging)
     EXPECT_EQ(plot.GetPlotHeight(), 245);
 }
 
+// A plot laid out and set up but never painted holds no image; its first
+// paint makes the layers and shows what a plot drawn at once shows.
+TEST(FftDrawLayout, LayersAreMadeAtTheFirstPaintNotByTheLayout)
+{
+    LMyFFTDrawHpLp6dB waiting;
+    LMyFFTDrawHpLp6dB drawn;
+    auto y = flat(6.0);
+    for (LMyFFTDrawHpLp6dB* plot : {&waiting, &drawn}) {
+        plot->resize(1070, 255);
+        plot->ResizePaintPage();
+        plot->SetAutoRedraw(false);
+        plot->DrawAtNextPaint();
+        plot->SetYAutoScale(false);
+        plot->SetXAutoScale(false);
+        plot->SetXMin(966);
+        plot->SetXMax(3840);
+        plot->SetYLabelPrecision(5);
+        plot->SetGridColor(0x580000);
+        plot->FFTDraw(y.data(), 4096, 12, 0x00FF00, 0);
+        plot->DrawBlock(6.0, gridX(1000.0), 0xFF, 0, false, 1);
+        plot->ResumeAutoRedrawAtPaint();
+    }
+    EXPECT_FALSE(waiting.HoldsLayers());
+    EXPECT_FALSE(waiting.PlotPage()->PageRect.isEmpty()) << "laid out all the same";
+    drawn.Redraw();
+    EXPECT_TRUE(drawn.HoldsLayers());
+    const QImage shown = waiting.Snapshot();
+    EXPECT_TRUE(waiting.HoldsLayers());
+    EXPECT_EQ(shown, drawn.Snapshot());
+}
+
 TEST(FftDrawLayout, PagesOfAChannelPlot)
 {
     LMyFFTDrawHpLp6dB plot;
@@ -431,6 +463,35 @@ TEST(FftDrawReadout, RowsAboveOrBelowThePoint)
     graph.SetCurveDisplay(false);
     plot.UpdateCurvePage();
     EXPECT_TRUE(plot.PlotPage()->Texts.empty());
+}
+
+// Near an edge of the curve page the read-out moves in and shows whole, as on
+// the narrow Dante crossover plots with their low-pass at 20.16 kHz.
+TEST(FftDrawReadout, StaysWholeNearTheEdgesOfThePage)
+{
+    struct Case
+    {
+        int width;
+        float hz;
+        const char* line;
+    };
+    const Case cases[] = {{276, 20160.0f, "20.16KHz"}, {276, 19.7f, "19.7Hz"}, {1070, 20160.0f, "20.16KHz"}};
+    for (const Case& c : cases) {
+        LMyFFTDrawHpLp6dB plot;
+        applyFormSettings(plot, false, c.width);
+        plot.SetXYMinMax(866, 4140, -18, 18);
+        ResponseGraph& graph = plot;
+        graph.DrawParam(3, 0.0, gridX(c.hz), c.hz, 0.7, 0xFFFF);
+        graph.SetCurveDisplay(true);
+        plot.UpdateCurvePage();
+        const TPaintPage& page = *plot.PlotPage();
+        ASSERT_EQ(texts(&page), (std::vector<QString>{QString::fromLatin1(c.line)})) << c.width << " " << c.hz;
+        EXPECT_GE(page.Texts[0].X, 0) << c.width << " " << c.hz;
+        QFont readoutFont = page.CanvasFont;
+        readoutFont.setPixelSize(11); // 8 pt
+        const int textWidth = QFontMetrics(readoutFont).horizontalAdvance(page.Texts[0].Text);
+        EXPECT_LE(page.Texts[0].X + textWidth, page.Width()) << c.width << " " << c.hz;
+    }
 }
 
 TEST(FftDrawReadout, TwinDiffersOnlyInItsReadoutRules)

@@ -305,6 +305,30 @@ TEST_F(UnitDialogsTest, AecFadersShowTheirTextsAndHandOnTheirValues)
     EXPECT_EQ(host.calls, (std::vector<std::string>{"SetAecParam(4,3)", "SetAecParam(6,1)", "SetAecParam(6,0)"}));
 }
 
+TEST_F(UnitDialogsTest, AecBoxesKeepTheLayoutTextUntilTheirBarMoves)
+{
+    TfmAec dialog(host);
+    const char* const bars[] = {"isAecGainInput", "isAecGainVcsIn", "isAecGainVcsOut", "isAecGainOutput"};
+    const int layoutPositions[] = {0, 0, -3, 0};
+    const auto box = [&](const char* bar) { return dialog.Find<ValueBox>(QStringLiteral("cvd") + QLatin1String(bar).mid(2)); };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dialog.Find<TrackBar>(QLatin1String(bars[i]))->Position(), layoutPositions[i]) << bars[i];
+        EXPECT_EQ(box(bars[i])->Text(), QStringLiteral("+ 0.0dB")) << bars[i];
+    }
+    EXPECT_TRUE(host.calls.empty());
+    // An image that leaves every bar where it is runs no handler.
+    dialog.SetUpdatingControls(true);
+    dialog.ShowAecParams({0, 0, 2, 4, 0, 0});
+    dialog.SetUpdatingControls(false);
+    for (const char* bar : bars)
+        EXPECT_EQ(box(bar)->Text(), QStringLiteral("+ 0.0dB")) << bar;
+    // The first move writes the handler's own text.
+    dialog.Find<TrackBar>(QStringLiteral("isAecGainInput"))->SetPosition(-1);
+    dialog.Find<TrackBar>(QStringLiteral("isAecGainInput"))->SetPosition(0);
+    EXPECT_EQ(box("isAecGainInput")->Text(), QStringLiteral("+0.0dB"));
+    EXPECT_EQ(box("isAecGainVcsIn")->Text(), QStringLiteral("+ 0.0dB"));
+}
+
 TEST_F(UnitDialogsTest, AecImageFillHandsOnNothing)
 {
     TfmAec dialog(host);

@@ -5,6 +5,7 @@
 #include "platform/widgets/XYPlot.h"
 #include "support/WindowClose.h"
 
+#include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainPages.h"
 
@@ -53,6 +54,27 @@ TEST_F(Startup, PrivateStateTakesItsFirstValues)
     EXPECT_EQ(window->OverviewMaskOut(), 0u);
     ASSERT_NE(window->Find<QLabel>(QStringLiteral("lbShowIdNumber")), nullptr);
     EXPECT_EQ(window->Find<QLabel>(QStringLiteral("lbShowIdNumber"))->text(), QStringLiteral("ID : 1"));
+}
+
+// Building the window makes no plot image; showing it makes them for the
+// plots painted on the shown page and for no other.
+TEST_F(Startup, PlotsHoldNoImageBeforeTheirFirstPaint)
+{
+    Start();
+    QList<LMyFFTDrawHpLp6dB*> plots;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (auto* plot = dynamic_cast<LMyFFTDrawHpLp6dB*>(w))
+            plots.append(plot);
+    ASSERT_GE(plots.size(), 36);
+    for (const LMyFFTDrawHpLp6dB* plot : plots)
+        EXPECT_FALSE(plot->HoldsLayers()) << plot->objectName().toStdString();
+    window->show();
+    auto* gainIn = window->Find<LMyFFTDrawHpLp6dB>(QStringLiteral("fftDrawGainIn"));
+    ASSERT_NE(gainIn, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return gainIn->HoldsLayers(); }, 10000));
+    for (const LMyFFTDrawHpLp6dB* plot : plots)
+        if (!plot->isVisible())
+            EXPECT_FALSE(plot->HoldsLayers()) << plot->objectName().toStdString();
 }
 
 TEST_F(Startup, PlotSlotsSixteenToTwentyThreeStayEmptyTheOthersShowMagnitude)

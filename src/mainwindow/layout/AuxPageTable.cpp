@@ -68,7 +68,8 @@ const ControlFamily kTable[] = {
      .look = {.caption = "Comp", .style = TextStyle::Title}},
     {.base = "isCompThresholdAux", .kind = K::TrackBar, .parent = "rzgCompAux", .tag = {.first = 24},
      .geometry = bus::kGainFader, .look = {.min = -180, .max = 40, .pageSize = 6}},
-    {.base = "ilrCompLedAux", .kind = K::Led, .parent = "rzgCompAux", .geometry = {64, 30, 16, 10}},
+    {.base = "ilrCompLedAux", .kind = K::Led, .parent = "rzgCompAux", .geometry = {64, 30, 16, 10},
+     .look = {.rectangle = true, .onColor = 0x00FFFF, .offColor = 0x008080}}, // clYellow, clOlive
     {.base = "cvdCompThresholdAux", .kind = K::ValueBox, .parent = "rzgCompAux", .geometry = bus::kGainBox,
      .look = {.caption = "+0.0dB", .style = TextStyle::Value}},
     {.base = "rzbCompSetAux", .kind = K::BmpButton, .parent = "rzgCompAux", .tag = {.first = 24},

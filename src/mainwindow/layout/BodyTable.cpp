@@ -72,7 +72,7 @@ const ControlFamily kBottom[] = {
     {.base = "bRecall", .members = {}, .kind = K::BmpButton, .parent = "rzgPreset", .tag = {},
      .geometry = {832, 4, 160, 36}, .look = {.caption = "Recall"}},
     {.base = "lbDspMips", .members = {}, .kind = K::Label, .parent = "rzgPreset", .tag = {},
-     .geometry = {996, 12, 96, 20}, .look = {.caption = "DSP : 0.0%", .style = S::Title}},
+     .geometry = {996, 12, 96, 20}, .look = {.caption = "DSP : 0.0%", .style = S::Title, .centred = true}},
 };
 
 } // namespace

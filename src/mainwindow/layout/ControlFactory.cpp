@@ -243,6 +243,8 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
         auto* label = static_cast<Label*>(control);
         label->SetCaption(caption);
         ApplyStyle(label, look.style);
+        if (look.centred)
+            label->setAlignment(Qt::AlignCenter);
         break;
     }
     case ControlKind::Panel: {
@@ -270,7 +272,17 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
         upDown->SetPosition(look.position);
         break;
     }
-    case ControlKind::Led: static_cast<Led*>(control)->SetCaption(caption); break;
+    case ControlKind::Led: {
+        auto* led = static_cast<Led*>(control);
+        led->SetCaption(caption);
+        if (look.rectangle)
+            led->SetShape(Led::LedShape::Rectangle);
+        if (look.onColor)
+            led->SetActiveColor(look.onColor);
+        if (look.offColor)
+            led->SetInactiveColor(look.offColor);
+        break;
+    }
     case ControlKind::Image:
         if (look.picture && QLatin1String(look.picture) == QLatin1String("speaker"))
             static_cast<Image*>(control)->SetPicture(SpeakerPicture());
@@ -278,10 +290,20 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
     case ControlKind::LevelBar: ApplySegments(static_cast<LProgressBar*>(control), look.max); break;
     case ControlKind::BandEditorPeq:
     case ControlKind::BandEditorGain:
-    case ControlKind::BandEditorAllpass:
         if (look.max > 0)
             static_cast<PeqBandEditor*>(control)->SetChannelNumber(look.max);
         break;
+    case ControlKind::BandEditorAllpass: {
+        // The window's band editors: white value boxes, a silver button for
+        // every band not bypassed, titles in the background colour.
+        auto* editor = static_cast<TMyPEQAllpassBandPassStop*>(control);
+        if (look.max > 0)
+            editor->SetChannelNumber(look.max);
+        editor->SetLabelColor(colors::clBackground);
+        editor->SetEditBackColor(colors::clWhite);
+        editor->SetBypassBackColor(colors::clSilver);
+        break;
+    }
     default: break;
     }
 }

@@ -110,6 +110,11 @@ struct ControlLook {
     const char* picture = nullptr;
     // Instead of caption, a text per member (i, j), UTF-8.
     const char* (*captionOf)(int i, int j) = nullptr;
+    bool centred = false;           // labels: the caption centred in the label
+    // LEDs: a rectangular lamp, and its lit and unlit colours (TColor; 0: the kind's defaults).
+    bool rectangle = false;
+    unsigned onColor = 0;
+    unsigned offColor = 0;
 };
 
 struct ControlFamily {

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 BmpButton::BmpButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -101,8 +103,44 @@ void BmpButton::paintEvent(QPaintEvent*)
         text = consolelook::kText; // a black caption meant for a light face
     p.setPen(text);
     p.setFont(font());
-    const QRect area = rect().adjusted(3, shownDown ? 2 : 1, -3, shownDown ? 0 : -1);
+    const QRect area = CaptionArea().adjusted(0, shownDown ? 1 : 0, 0, shownDown ? 1 : 0);
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+}
+
+QRect BmpButton::CaptionArea() const
+{
+    const QRect inner = rect().adjusted(3, 1, -3, -1);
+    const QWidget* parent = parentWidget();
+    if (parent == nullptr)
+        return inner;
+    // In the parent's coordinates: what the parent shows, less every later
+    // sibling that covers a side of the button over its whole height.
+    const QRect mine = geometry();
+    int left = std::max(mine.left(), 0);
+    int right = std::min(mine.right(), parent->width() - 1);
+    bool above = false;
+    for (const QObject* child : parent->children()) {
+        if (child == this) {
+            above = true;
+            continue;
+        }
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!above || sibling == nullptr || sibling->isHidden())
+            continue;
+        const QRect g = sibling->geometry();
+        if (g.top() > mine.top() || g.bottom() < mine.bottom())
+            continue;
+        if (g.left() <= left && g.right() >= left)
+            left = g.right() + 1;
+        else if (g.left() <= right && g.right() >= right)
+            right = g.left() - 1;
+    }
+    if (left == std::max(mine.left(), 0) && right == std::min(mine.right(), parent->width() - 1))
+        return inner;
+    if (right < left)
+        return inner;
+    // A covered side leaves no room for the margin.
+    return QRect(QPoint(left - mine.left(), 1), QPoint(right - mine.left(), height() - 2));
 }
 
 void BmpButton::mousePressEvent(QMouseEvent* event)

@@ -40,6 +40,11 @@ public:
     // The other buttons of this one's group (same parent, same GroupIndex).
     std::vector<BmpButton*> GroupMates() const;
 
+    // Where the caption is centred: the part of the button that the parent's
+    // edges and the siblings stacked above it leave showing (the page strip's
+    // buttons overlap their neighbours).
+    QRect CaptionArea() const;
+
     TNotifyEvent OnClick;
 
     QSize sizeHint() const override;
