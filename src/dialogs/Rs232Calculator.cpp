@@ -8,12 +8,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 #include <QStackedWidget>
 
 #include <algorithm>
