@@ -241,7 +241,8 @@ void TfmMain::CreateControls()
     FPlotMouse->ConnectControls();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
-        [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
+        [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); },
+        [this](const QString& key) { return GetLanguageText(key); }});
     FMatrix->Connect();
     FAuxBus->Connect();
     FEffectBus->Connect();
