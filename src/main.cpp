@@ -2,19 +2,11 @@
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainConstants.h"
 #include "platform/VectorState.h"
+#include "platform/widgets/AppException.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <exception>
-
-namespace {
-// What escapes start-up or the message loop is shown, then the program ends.
-void ShowException(const QString& text)
-{
-    QMessageBox::critical(nullptr, QApplication::applicationName(), text);
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,9 +24,10 @@ int main(int argc, char* argv[])
         mainWindow.show();
         QApplication::exec();
     } catch (const std::exception& error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        // Shown, then the program ends.
+        application::ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowException(QString());
+        application::ShowException(QString());
     }
     return 0;
 }

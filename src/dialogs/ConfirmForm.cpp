@@ -3,6 +3,7 @@
 #include "dialogs/FormParts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,6 +23,7 @@ TConfirmForm::TConfirmForm(DialogTextHost& host, const Shape& shape, QWidget* pa
 {
     setObjectName(QLatin1String(shape.formName));
     setFixedSize(kWidth, kHeight);
+    SetFormPosition(this, TPosition::poScreenCenter);
 
     imBase = formparts::Label(this, QStringLiteral("imBase"), QRect(0, 0, kWidth, kHeight));
 

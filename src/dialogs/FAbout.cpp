@@ -1,6 +1,7 @@
 #include "dialogs/FAbout.h"
 
 #include "dialogs/FormParts.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -42,6 +43,7 @@ TfmAbout::TfmAbout(DialogTextHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("fmAbout"));
     setFixedSize(520, 170);
+    SetFormPosition(this, TPosition::poScreenCenter);
 
     imBase = formparts::Label(this, QStringLiteral("imBase"), QRect(0, 0, 520, 170));
 

@@ -326,9 +326,9 @@ std::optional<QByteArray> TfmAec::HexBytes(const QString& text, int digits)
     return bytes;
 }
 
-void TfmAec::Refuse(const QString& why)
+void TfmAec::Refuse(const char* whyKey)
 {
-    modal::ShowMessage(this, windowTitle(), why, modal::MessageKind::Information);
+    modal::ShowMessage(this, windowTitle(), m_host.GetLanguageText(QLatin1String(whyKey)), modal::MessageKind::Information);
 }
 
 // The register commands go out in order: a write and a read never take
@@ -338,7 +338,7 @@ void TfmAec::bnWriteClick()
     const auto address = HexBytes(edAddress->text(), 4);
     const auto data = HexBytes(edData->text(), 4);
     if (!address || !data) {
-        Refuse(QStringLiteral("Address and Data need 4 hex digits each (0-9, A-F)."));
+        Refuse("SID_AEC_HEX_ADDRESS_DATA4");
         return;
     }
     m_host.SendCmd(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_DSP_WRITE, std::uint8_t(address->at(1)),
@@ -350,7 +350,7 @@ void TfmAec::bnReadClick()
 {
     const auto address = HexBytes(edAddress->text(), 4);
     if (!address) {
-        Refuse(QStringLiteral("Address needs 4 hex digits (0-9, A-F)."));
+        Refuse("SID_AEC_HEX_ADDRESS4");
         return;
     }
     m_host.SendCmd(
@@ -363,7 +363,7 @@ void TfmAec::bnCsWriteClick()
     const auto reg = HexBytes(edCsAddress->text(), 2);
     const auto value = HexBytes(edCsData->text(), 2);
     if (!reg || !value) {
-        Refuse(QStringLiteral("Address and Data need 2 hex digits each (0-9, A-F)."));
+        Refuse("SID_AEC_HEX_ADDRESS_DATA2");
         return;
     }
     m_host.SendCmd(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_CODEC_REG, 0, std::uint8_t(reg->at(0)),
@@ -375,7 +375,7 @@ void TfmAec::bnCsReadClick()
 {
     const auto reg = HexBytes(edCsAddress->text(), 2);
     if (!reg) {
-        Refuse(QStringLiteral("Address needs 2 hex digits (0-9, A-F)."));
+        Refuse("SID_AEC_HEX_ADDRESS2");
         return;
     }
     m_host.SendCmd(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_CODEC_REG, 1, std::uint8_t(reg->at(0))), true);

@@ -87,7 +87,8 @@ protected:
 
 private:
     void BuildTestGroups();
-    void Refuse(const QString& why);
+    // whyKey: the language key of the reason.
+    void Refuse(const char* whyKey);
 
     AecDialogHost& m_host;
     ControlRegistry FControls;

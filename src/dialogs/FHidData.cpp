@@ -1,5 +1,7 @@
 #include "dialogs/FHidData.h"
 
+#include "platform/widgets/FormPosition.h"
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,6 +16,7 @@ TfmHidData::TfmHidData(QWidget* parent)
     setObjectName(QStringLiteral("fmHidData"));
     setWindowTitle(QStringLiteral("Hid Data"));
     resize(1107, 541);
+    SetFormPosition(this, TPosition::poMainFormCenter);
 
     hbHidData = new QListWidget(this);
     hbHidData->setObjectName(QStringLiteral("hbHidData"));

@@ -2,6 +2,7 @@
 
 #include "dialogs/FormParts.h"
 #include "platform/widgets/ColorConvert.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -17,6 +18,7 @@ TfmInformation::TfmInformation(DialogTextHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("fmInformation"));
     setFixedSize(330, 160);
+    SetFormPosition(this, TPosition::poScreenCenter);
 
     imBase = formparts::Label(this, QStringLiteral("imBase"), QRect(0, 0, 330, 160));
 

@@ -3,6 +3,7 @@
 #include "dialogs/AuxDialogHosts.h"
 #include "dialogs/DialogControls.h"
 #include "dialogs/FormParts.h"
+#include "platform/widgets/FormPosition.h"
 #include "platform/widgets/PowerButton.h"
 
 #include <QGroupBox>
@@ -50,6 +51,7 @@ TfmLinkSel::TfmLinkSel(LinkSelHost& host, QWidget* parent)
     connect(bnSet, &QPushButton::clicked, this, &TfmLinkSel::bnSetClick);
     connect(bnExit, &QPushButton::clicked, this, &TfmLinkSel::bnExitClick);
     setFixedSize(30 + inWidth + outWidth, 20 + inHeight);
+    SetFormPosition(this, TPosition::poScreenCenter);
 }
 
 QGroupBox* TfmLinkSel::BuildGrid(const Grid& grid, const QRect& geometry)

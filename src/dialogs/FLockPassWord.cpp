@@ -4,6 +4,7 @@
 #include "dialogs/PasswordBox.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/McsCommands.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ TfmLockPassWord::TfmLockPassWord(LockDialogHost& host, QWidget* parent)
 {
     setObjectName("fmLockPassWord");
     setFixedSize(260, 150);
+    SetFormPosition(this, TPosition::poScreenCenter);
     edName = password::MakeBox(this);
     // Shows what is expected without being text that could be submitted.
     edName->setPlaceholderText(QStringLiteral("****"));

@@ -4,6 +4,7 @@
 #include "dialogs/PasswordBox.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/McsCommands.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
 {
     setObjectName("fmLockSetup");
     setFixedSize(260, 150);
+    SetFormPosition(this, TPosition::poScreenCenter);
     edName = password::MakeBox(this);
     edName->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     lblLockPassword = password::MakeCaption(this);

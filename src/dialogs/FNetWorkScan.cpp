@@ -2,6 +2,7 @@
 
 #include "dialogs/FormParts.h"
 #include "platform/SerialPortList.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +19,7 @@ TfmNetwork::TfmNetwork(ScanDialogHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("fmNetwork"));
     setFixedSize(380, 128);
+    SetFormPosition(this, TPosition::poScreenCenter);
 
     pbScan = new QProgressBar(this);
     pbScan->setObjectName(QStringLiteral("pbScan"));

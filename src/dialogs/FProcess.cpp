@@ -1,5 +1,6 @@
 #include "dialogs/FProcess.h"
 
+#include "platform/widgets/FormPosition.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@ TfmProcess::TfmProcess(DialogTextHost& host, QWidget* parent)
 {
     setObjectName(QStringLiteral("fmProcess"));
     setFixedSize(400, 80);
+    SetFormPosition(this, TPosition::poScreenCenter);
 
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));

@@ -2,17 +2,16 @@
 
 #include "dialogs/FormParts.h"
 #include "platform/widgets/DropDownList.h"
+#include "platform/widgets/FormPosition.h"
 #include "platform/widgets/Image.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -106,6 +105,7 @@ TRs232Calculator::TRs232Calculator(rs232::Captions captions, const char* formNam
     setObjectName(QLatin1String(formName));
     setWindowTitle(QString::fromUtf8(texts.form));
     setFixedSize(kFormWidth, kFormHeight);
+    SetFormPosition(this, TPosition::poScreenCenter);
 
     imLinkSelIn = new Image(this);
     imLinkSelIn->setObjectName(QStringLiteral("imLinkSelIn"));
@@ -263,8 +263,6 @@ void TRs232Calculator::BuildPanels()
 void TRs232Calculator::showEvent(QShowEvent* event)
 {
     FormShow();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 

@@ -4,11 +4,10 @@
 #include "dialogs/Rs232CodeDocument.h"
 #include "dialogs/Rs232CodeFigure.h"
 #include "dialogs/RichTextLabel.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -46,6 +45,7 @@ TRs232CodeWindow::TRs232CodeWindow(DialogTextHost& host, rs232::Captions caption
     sbDocument->setWidget(m_page);
 
     resize(kClosedWidth, kClosedHeight);
+    SetFormPosition(this, TPosition::poDesktopCenter);
     FormResize();
 }
 
@@ -159,9 +159,6 @@ void TRs232CodeWindow::FormClose()
 void TRs232CodeWindow::showEvent(QShowEvent* event)
 {
     FormShow();
-    if (!isMaximized())
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     QDialog::showEvent(event);
 }
 

@@ -1,12 +1,12 @@
 #include "dialogs/SplashScreen.h"
 
 #include "dialogs/FormParts.h"
+#include "platform/widgets/FormPosition.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -31,6 +31,7 @@ TSplashScreen::TSplashScreen(int timeOutMs, QWidget* parent)
     setObjectName(QStringLiteral("asScreenTOLVEN88"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(kWidth, kHeight);
+    SetFormPosition(this, TPosition::poScreenCenter);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x1F, 0x3A, 0x5F));
@@ -53,8 +54,6 @@ TSplashScreen::TSplashScreen(int timeOutMs, QWidget* parent)
 
 void TSplashScreen::Start()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     show();
     // Start runs before the main window and its timers exist: nothing but the
     // splash's own painting can happen here.

@@ -42,6 +42,7 @@
 #include "platform/HidController.h"
 #include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
+#include "platform/widgets/FormPosition.h"
 #include "platform/widgets/ModalSeam.h"
 #include "mainwindow/matrix/MatrixPage.h"
 #include "mainwindow/LanguageCaptions.h"
@@ -182,6 +183,7 @@ QString TfmMain::GetLanguageText(const QString& key) const
 
 void TfmMain::CreateControls()
 {
+    SetFormPosition(this, TPosition::poScreenCenter);
     for (const QString& refused : mainmenu::Build(*menuBar(), FControls, FLanguage))
         qWarning("menu: %s refused", qPrintable(refused));
 
@@ -240,7 +242,8 @@ void TfmMain::CreateControls()
     FPlotMouse->ConnectControls();
     FMatrix = std::make_unique<MatrixPage>(MatrixPageHost{
         FControls, FUpdatingControls, FDanteEnabled, FExtraHeight, [this]() -> LUnitControl& { return *FUnitControl; },
-        [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); }});
+        [this] { modal::ShowModal(FForms.fmMatrixClear); }, [this](const QString& text) { ShowMessageBox(text, false); },
+        [this](const QString& key) { return GetLanguageText(key); }});
     FMatrix->Connect();
     FAuxBus->Connect();
     FEffectBus->Connect();
@@ -340,7 +343,6 @@ void TfmMain::HidDataClick()
     if (traffic == nullptr)
         return;
     traffic->show();
-    traffic->move(geometry().center() - traffic->rect().center());
     traffic->raise();
 }
 

@@ -21,10 +21,14 @@ const char* const kPresetFilter = "*.prs|*.prs";
 const char* const kUnitFilter = "*.unt|*.unt";
 // The file written is named from the one chosen (suffix added or replaced);
 // an existing file of that name is replaced only when the user says so.
-QString ChooseSavePath(QWidget* parent, const char* filter, const QString& ext)
+QString ChooseSavePath(TfmMain& hub, const char* filter, const QString& ext)
 {
-    return filedialog::SaveFormed(parent, QLatin1String(filter), ext,
-                                  [ext](const QString& chosen) { return presetfile::FormFileName(chosen, ext); });
+    const auto text = [&hub](const char* key) { return hub.GetLanguageText(QLatin1String(key)); };
+    const filedialog::ReplaceQuestion question{text("SID_FILE_EXISTS") + QLatin1Char('\n') + text("SID_FILE_REPLACE"),
+                                               text("SID_YES"), text("SID_NO")};
+    return filedialog::SaveFormed(&hub, QLatin1String(filter), ext,
+                                  [ext](const QString& chosen) { return presetfile::FormFileName(chosen, ext); },
+                                  question);
 }
 } // namespace
 
@@ -68,7 +72,7 @@ void MainFiles::OpenClick()
 
 void MainFiles::SaveClick()
 {
-    const QString path = ChooseSavePath(&m_hub, kPresetFilter, QStringLiteral("prs"));
+    const QString path = ChooseSavePath(m_hub, kPresetFilter, QStringLiteral("prs"));
     if (path.isEmpty())
         return;
     m_hub.FTransfer->SavePresetFile(path);
@@ -94,7 +98,7 @@ void MainFiles::DownloadClick()
 void MainFiles::tmUploadTimer()
 {
     m_hub.tmUpload->stop();
-    const QString path = ChooseSavePath(&m_hub, kUnitFilter, QStringLiteral("unt"));
+    const QString path = ChooseSavePath(m_hub, kUnitFilter, QStringLiteral("unt"));
     if (!path.isEmpty())
         m_hub.FTransfer->SaveUnitFile(path);
     // The meters start again a moment later, without holding the window.

@@ -5,6 +5,7 @@
 #include "support/TestWait.h"
 
 #include <QProgressBar>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,10 @@ TEST(SplashScreen, ShowsWhileLoadingAndClosesByItself)
         splash.Step();
         EXPECT_EQ(splash.pbLoading->value(), TSplashScreen::kStep);
         EXPECT_TRUE(splash.isVisible());
+        const QRect screen = splash.screen()->geometry();
+        const QRect frame = splash.frameGeometry();
+        EXPECT_EQ(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
+                                          screen.y() + (screen.height() - frame.height()) / 2));
         mainWindow.show();
         EXPECT_FALSE(splash.isVisible());
     }

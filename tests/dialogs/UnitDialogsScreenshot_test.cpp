@@ -11,14 +11,19 @@
 #include "dialogs/FRvb.h"
 #include "dialogs/FTest.h"
 #include "platform/AnsiText.h"
+#include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/TrackBar.h"
 #include "resources/LanguageTable.h"
 #include "support/Screenshots.h"
 #include "support/TestWait.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,17 @@ struct LanguageHost : FakeDialogHost
 void Shoot(QWidget& w, const QString& name)
 {
     EXPECT_TRUE(testsupport::Shoot(w, name)) << name.toStdString();
+}
+
+// Saves the picture of the next modal box and closes it.
+void ShootNextBox(const QString& name)
+{
+    QTimer::singleShot(300, [name] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        EXPECT_TRUE(box->grab().save(QDir(testsupport::ScreenshotDir()).absoluteFilePath(name))) << name.toStdString();
+        box->reject();
+    });
 }
 
 } // namespace
@@ -77,5 +93,16 @@ TEST(UnitDialogsScreenshot, DISABLED_EveryDialogInBothLanguages)
 
         TfmTest test(host);
         Shoot(test, QStringLiteral("test-signal") + suffix);
+
+        // The refusal of a malformed register address, as the real box shows it.
+        ShootNextBox(QStringLiteral("echo-cancellation-refusal") + suffix);
+        aec.edAddress->setText(QStringLiteral("23"));
+        aec.bnRead->click();
+        // The question before a formed file name replaces a file, with its buttons.
+        const auto text = [&host](const char* key) { return host.GetLanguageText(QLatin1String(key)); };
+        ShootNextBox(QStringLiteral("replace-question") + suffix);
+        modal::Ask(nullptr, QStringLiteral("TOLVEN88"),
+                   (text("SID_FILE_EXISTS") + QLatin1Char('\n') + text("SID_FILE_REPLACE")).arg(QStringLiteral("live.prs")),
+                   text("SID_YES"), text("SID_NO"));
     }
 }

@@ -390,6 +390,10 @@ TEST_F(UnitDialogsTest, AecRegisterWritesAndReadsGoOutInOrder)
 
 TEST_F(UnitDialogsTest, AecInvalidHexSendsNothingAndSaysWhy)
 {
+    // Said in the user's language.
+    const LanguageTable& chinese = language::Simplified();
+    for (const QString& key : chinese.Keys())
+        host.texts.insert(key, chinese.Text(key));
     TfmAec dialog(host);
     for (const char* address : {"23", "23g0", "", "23 0"}) {
         dialog.edAddress->setText(QLatin1String(address));
@@ -404,7 +408,10 @@ TEST_F(UnitDialogsTest, AecInvalidHexSendsNothingAndSaysWhy)
     dialog.bnCsWrite->click();
     EXPECT_TRUE(host.frames.empty());
     EXPECT_EQ(messages.size(), 11);
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("hex")));
+    EXPECT_EQ(messages.first(), QStringLiteral("地址和数据各需4位十六进制数（0-9，A-F）。"));
+    EXPECT_EQ(messages[1], QStringLiteral("地址需4位十六进制数（0-9，A-F）。"));
+    EXPECT_EQ(messages[9], QStringLiteral("地址需2位十六进制数（0-9，A-F）。"));
+    EXPECT_EQ(messages[10], QStringLiteral("地址和数据各需2位十六进制数（0-9，A-F）。"));
 
     // Either case reads the same register.
     dialog.edAddress->setText(QStringLiteral("2a0f"));

@@ -11,7 +11,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 using WindowsTest = MainFixture;
 
@@ -131,4 +134,69 @@ TEST_F(WindowsTest, UnlockMessagesKeepTheirKinds)
     EXPECT_EQ(boxes[0].second, modal::MessageKind::Information);
     EXPECT_EQ(boxes[1].first, QStringLiteral("Check Time Out!"));
     EXPECT_EQ(boxes[1].second, modal::MessageKind::Plain);
+}
+
+namespace {
+// Where a frame of this size lies when centred on area; its corner never lies
+// above or left of floor's, so a window larger than the screen keeps its title
+// bar on it.
+QPoint CentredCorner(const QRect& area, const QSize& frame, const QPoint& floor)
+{
+    return {std::max(area.x() + (area.width() - frame.width()) / 2, floor.x()),
+            std::max(area.y() + (area.height() - frame.height()) / 2, floor.y())};
+}
+} // namespace
+
+TEST_F(WindowsTest, WindowsOpenCentredOnTheScreenOrTheirOwner)
+{
+    Start();
+    const QRect screen = window->screen()->geometry();
+    const QRect desktop = window->screen()->virtualGeometry();
+    // Every show centres again, wherever the window was left.
+    const auto showFromElsewhere = [](QWidget* form) {
+        form->hide();
+        form->move(31, 17);
+        form->show();
+        QCoreApplication::processEvents();
+        const QRect frame = form->frameGeometry();
+        form->hide();
+        return frame;
+    };
+
+    const QRect main = showFromElsewhere(window.get());
+    EXPECT_EQ(main.topLeft(), CentredCorner(screen, main.size(), screen.topLeft()));
+    EXPECT_EQ(window->size(), QSize(1125, 728));
+    window->show();
+
+    const Forms& forms = window->Dialogs();
+    const struct {
+        const char* name;
+        QWidget* form;
+    } onScreen[] = {
+        {"scan", forms.fmNetwork},         {"link groups", forms.fmLinkSel},
+        {"lock set-up", forms.fmLockSetup}, {"unlock", forms.fmLockPassWord},
+        {"factory", forms.fmFactory},       {"matrix clear", forms.fmMatrixClear},
+        {"EQ reset", forms.fmPeqRst},       {"quit", forms.fmExit},
+        {"information", forms.fmInformation}, {"progress", forms.fmProcess},
+        {"about", forms.fmAbout},           {"RS-232 calculator", forms.fmRs232Cmd},
+        {"RS-232 calculator, English", forms.fmRs232CmdEnglish},
+    };
+    for (const auto& c : onScreen) {
+        ASSERT_NE(c.form, nullptr) << c.name;
+        const QRect frame = showFromElsewhere(c.form);
+        EXPECT_EQ(frame.topLeft(), CentredCorner(screen, frame.size(), screen.topLeft())) << c.name;
+    }
+    for (QWidget* document : {static_cast<QWidget*>(forms.fmRs232Code), static_cast<QWidget*>(forms.fmRs232CodeEnglish)}) {
+        const QRect frame = showFromElsewhere(document);
+        EXPECT_EQ(frame.topLeft(), CentredCorner(desktop, frame.size(), desktop.topLeft())) << document->objectName().toStdString();
+    }
+
+    // The traffic view opens over the main window, wherever that stands.
+    window->move(120, 90);
+    QCoreApplication::processEvents();
+    const QRect owner = window->frameGeometry();
+    window->Find<MenuItem>(QStringLiteral("HidData"))->Click();
+    ASSERT_TRUE(forms.fmHidData->isVisible());
+    const QRect traffic = forms.fmHidData->frameGeometry();
+    EXPECT_EQ(traffic.topLeft(), CentredCorner(owner, traffic.size(), desktop.topLeft()));
 }

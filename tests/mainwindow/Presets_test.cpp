@@ -828,6 +828,33 @@ TEST_F(PresetsTest, StoringOfflineSaysConnectFirst)
     EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
 }
 
+TEST_F(PresetsTest, TheReplaceQuestionSpeaksTheUsersLanguage)
+{
+    Start();
+    struct Asked {
+        QString text, yes, no;
+    };
+    std::vector<Asked> asked;
+    modal::SetQuestionAnswer([&](const QString&, const QString& text, const QString& yes, const QString& no) {
+        asked.push_back({text, yes, no});
+        return false;
+    });
+    WriteAll(Path("live.prs"), QByteArray("earlier"));
+    for (const char* language : {"English", "ChineseGB"}) {
+        window->FLanguage = QLatin1String(language);
+        nextPath = Path("live");
+        window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("live.prs already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(asked[0].yes, QStringLiteral("Yes"));
+    EXPECT_EQ(asked[0].no, QStringLiteral("No"));
+    EXPECT_EQ(asked[1].text, QStringLiteral("live.prs 已存在。\n要替换它吗？"));
+    EXPECT_EQ(asked[1].yes, QStringLiteral("是"));
+    EXPECT_EQ(asked[1].no, QStringLiteral("否"));
+    EXPECT_EQ(ReadAll(Path("live.prs")), QByteArray("earlier"));
+}
+
 TEST_F(PresetsTest, AFormedNameReplacesAnExistingFileOnlyWhenTheUserSaysSo)
 {
     Start();

@@ -80,6 +80,36 @@ TEST(LanguageTable, TextsAsTheWindowShowsThem)
         EXPECT_EQ(language::Text(QLatin1String(c.language), QLatin1String(c.key)), c.text) << c.language << " " << c.key;
 }
 
+TEST(LanguageTable, TheEditorsOwnRefusalsAndQuestionInBothLanguages)
+{
+    const struct {
+        const char* key;
+        QString english;
+        QString chinese;
+    } cases[] = {
+        {"SID_MATRIX_GAIN_REFUSED", QStringLiteral("'%1' is not a valid number."), QStringLiteral("“%1”不是有效的数值。")},
+        {"SID_AEC_HEX_ADDRESS_DATA4", QStringLiteral("Address and Data need 4 hex digits each (0-9, A-F)."),
+         QStringLiteral("地址和数据各需4位十六进制数（0-9，A-F）。")},
+        {"SID_AEC_HEX_ADDRESS4", QStringLiteral("Address needs 4 hex digits (0-9, A-F)."),
+         QStringLiteral("地址需4位十六进制数（0-9，A-F）。")},
+        {"SID_AEC_HEX_ADDRESS_DATA2", QStringLiteral("Address and Data need 2 hex digits each (0-9, A-F)."),
+         QStringLiteral("地址和数据各需2位十六进制数（0-9，A-F）。")},
+        {"SID_AEC_HEX_ADDRESS2", QStringLiteral("Address needs 2 hex digits (0-9, A-F)."),
+         QStringLiteral("地址需2位十六进制数（0-9，A-F）。")},
+        {"SID_FILE_EXISTS", QStringLiteral("%1 already exists."), QStringLiteral("%1 已存在。")},
+        {"SID_FILE_REPLACE", QStringLiteral("Do you want to replace it?"), QStringLiteral("要替换它吗？")},
+        {"SID_YES", QStringLiteral("Yes"), QStringLiteral("是")},
+        {"SID_NO", QStringLiteral("No"), QStringLiteral("否")},
+    };
+    for (const auto& c : cases) {
+        const QString key = QLatin1String(c.key);
+        EXPECT_TRUE(language::English().Contains(key)) << c.key;
+        EXPECT_TRUE(language::Simplified().Contains(key)) << c.key;
+        EXPECT_EQ(language::Text(QStringLiteral("English"), key), c.english) << c.key;
+        EXPECT_EQ(language::Text(QStringLiteral("ChineseGB"), key), c.chinese) << c.key;
+    }
+}
+
 TEST(LanguageTable, AMissingKeyYieldsTheKeyItself)
 {
     for (const char* name : {"English", "ChineseGB"}) {

@@ -227,8 +227,8 @@ void MatrixPage::TypedEntry(int column, QObject* sender)
     if (entry.kind == matrix::GainEntry::Kind::Unreadable) {
         // The typed text stays for the user to correct.
         m_showingError = true;
-        if (m_host.showMessage)
-            m_host.showMessage(QStringLiteral("'%1' is not a valid number.").arg(box->text()));
+        if (m_host.showMessage && m_host.languageText)
+            m_host.showMessage(m_host.languageText(QStringLiteral("SID_MATRIX_GAIN_REFUSED")).arg(box->text()));
         m_showingError = false;
         return;
     }

@@ -23,6 +23,7 @@ struct MatrixPageHost {
     std::function<LUnitControl&()> unit;
     std::function<void()> showClearDialog;                // fmMatrixClear, modally
     std::function<void(const QString& text)> showMessage; // a message box
+    std::function<QString(const QString& key)> languageText; // GetLanguageText
 };
 
 // The Matrix page: 16 output columns of 26 cross-points, each an on/off

@@ -1,5 +1,7 @@
 #include "platform/widgets/ControlEvents.h"
 
+#include "platform/widgets/AppException.h"
+
 #include <QDebug>
 #include <QMouseEvent>
 
@@ -8,6 +10,8 @@ void ReportHandlerFailure(const QObject* sender, const char* what) noexcept
     try {
         qCritical().noquote() << "handler of" << (sender && !sender->objectName().isEmpty() ? sender->objectName() : QStringLiteral("a control")) << "failed:"
                               << (what ? what : "unknown exception");
+        // Anything thrown that is not an exception shows with an empty message.
+        application::HandleException(what != nullptr ? QString::fromLocal8Bit(what) : QString());
     } catch (...) {
     }
 }

@@ -47,7 +47,8 @@ void ClearAnswer() { Installed() = nullptr; }
 QString Open(QWidget* parent, const QString& filter) { return Run(Kind::Open, parent, filter); }
 QString Save(QWidget* parent, const QString& filter) { return Run(Kind::Save, parent, filter); }
 
-QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix, const NameForm& form)
+QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix, const NameForm& form,
+                   const ReplaceQuestion& question)
 {
     const QString chosen = Run(Kind::Save, parent, filter, suffix);
     if (chosen.isEmpty())
@@ -56,9 +57,8 @@ QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix
     // The dialog asked about the chosen name; the file replaced is the formed one.
     if (QFileInfo(formed).absoluteFilePath() != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(formed)) {
         const QString title = parent != nullptr ? parent->window()->windowTitle() : QString();
-        const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QDir::toNativeSeparators(QFileInfo(formed).fileName()));
-        if (!modal::Ask(parent, title, text))
+        const QString text = question.text.arg(QDir::toNativeSeparators(QFileInfo(formed).fileName()));
+        if (!modal::Ask(parent, title, text, question.yes, question.no))
             return QString();
     }
     return formed;

@@ -29,6 +29,14 @@ QString Save(QWidget* parent, const QString& filter);
 // will really be written, and No counts as Cancel. The formed path, or an
 // empty string on Cancel.
 using NameForm = std::function<QString(const QString& chosen)>;
-QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix, const NameForm& form);
+// The texts of that question, in the user's language: "%1" in text stands
+// for the file's name; empty buttons read the standard Yes and No.
+struct ReplaceQuestion {
+    QString text;
+    QString yes;
+    QString no;
+};
+QString SaveFormed(QWidget* parent, const QString& filter, const QString& suffix, const NameForm& form,
+                   const ReplaceQuestion& question);
 
 } // namespace filedialog

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +12,7 @@ namespace modal {
 namespace {
 DialogAnswer g_dialogAnswer;
 MessageKindAnswer g_messageAnswer;
-QuestionAnswer g_questionAnswer;
+QuestionButtonsAnswer g_questionAnswer;
 // Dialogs whose exec() is on the stack, innermost last.
 std::vector<QPointer<QDialog>> g_running;
 
@@ -35,7 +36,17 @@ void SetMessageAnswer(MessageAnswer answer)
 }
 
 void SetMessageAnswer(MessageKindAnswer answer) { g_messageAnswer = std::move(answer); }
-void SetQuestionAnswer(QuestionAnswer answer) { g_questionAnswer = std::move(answer); }
+void SetQuestionAnswer(QuestionAnswer answer)
+{
+    if (!answer) {
+        g_questionAnswer = nullptr;
+        return;
+    }
+    g_questionAnswer = [answer = std::move(answer)](const QString& title, const QString& text, const QString&,
+                                                    const QString&) { return answer(title, text); };
+}
+
+void SetQuestionAnswer(QuestionButtonsAnswer answer) { g_questionAnswer = std::move(answer); }
 
 void ClearAnswers()
 {
@@ -79,24 +90,31 @@ void ShowMessage(QWidget* parent, const QString& title, const QString& text, Mes
         answer(title, text, kind);
         return;
     }
-    QMessageBox box(kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
+        : kind == MessageKind::Error                                 ? QMessageBox::Critical
+                                                                     : QMessageBox::NoIcon;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-bool Ask(QWidget* parent, const QString& title, const QString& text)
+bool Ask(QWidget* parent, const QString& title, const QString& text, const QString& yes, const QString& no)
 {
     if (g_questionAnswer) {
-        QuestionAnswer answer = g_questionAnswer;
-        return answer(title, text);
+        QuestionButtonsAnswer answer = g_questionAnswer;
+        return answer(title, text, yes, no);
     }
     if (g_messageAnswer) {
         MessageKindAnswer answer = g_messageAnswer;
         answer(title, text, MessageKind::Plain);
         return false;
     }
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-        QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    if (!yes.isEmpty())
+        box.button(QMessageBox::Yes)->setText(yes);
+    if (!no.isEmpty())
+        box.button(QMessageBox::No)->setText(no);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace modal

@@ -288,6 +288,7 @@ TEST_F(MatrixWindowTest, RejectedAndUnreadableEntries)
     QTest::keyClicks(box, QStringLiteral("-25. "));
     QTest::keyClick(box, Qt::Key_Return);
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], QStringLiteral("'-25. ' is not a valid number."));
     EXPECT_EQ(box->text(), QStringLiteral("-25. "));
     EXPECT_TRUE(InputFrames().empty());
 
@@ -304,6 +305,15 @@ TEST_F(MatrixWindowTest, RejectedAndUnreadableEntries)
     const ByteVector frame = InputFrames()[0].frame;
     EXPECT_EQ(ByteVector(frame.begin() + 5, frame.begin() + 10), Hex({0x65, 37, 0, 0x18, 0x01}));
     EXPECT_EQ(messages.size(), 1u);
+
+    // The refusal in the user's language.
+    window->FLanguage = QStringLiteral("ChineseGB");
+    dante->setFocus();
+    dante->selectAll();
+    QTest::keyClicks(dante, QStringLiteral("-25. "));
+    QTest::keyClick(dante, Qt::Key_Return);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], QStringLiteral("“-25. ”不是有效的数值。"));
 }
 
 TEST_F(MatrixWindowTest, ArrowsStepTheGainAndStopAtTheEnds)

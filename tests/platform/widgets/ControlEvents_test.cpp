@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Led.h"
 #include "platform/widgets/MenuItem.h"
+#include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/PaintBox.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/PowerButton.h"
@@ -307,17 +308,20 @@ const Row kRows[] = {
      },
      "t=0"},
 
-    {"button, a handler's exception stops at the control",
+    {"button, a handler's exception stops at the control and is shown later",
      [](QWidget& f, Log& l) {
          Buttons b = makeButtons(f, l);
          b.t->OnClick = [&l](QObject*) {
              l << "click";
              throw std::runtime_error("handler fault");
          };
+         modal::SetMessageAnswer([&l](const QString&, const QString& text) { l << QStringLiteral("box ") + text; });
          QTest::mouseClick(b.t, Qt::LeftButton);
          l << QStringLiteral("t=%1").arg(yes(b.t->Down()));
+         testsupport::waitUntil([&l] { return l.last().startsWith(QLatin1String("box")); });
+         modal::ClearAnswers();
      },
-     "mousedown | click | mouseup | t=1"},
+     "mousedown | click | mouseup | t=1 | box handler fault"},
 
     // Power button: the user's click toggles Active first.
     {"power, user's click",

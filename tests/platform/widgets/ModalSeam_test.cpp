@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -29,9 +30,10 @@ TEST(ModalSeam, MessageBoxesShowTheirKind)
     const std::pair<modal::MessageKind, QMessageBox::Icon> kinds[] = {
         {modal::MessageKind::Information, QMessageBox::Information},
         {modal::MessageKind::Plain, QMessageBox::NoIcon},
+        {modal::MessageKind::Error, QMessageBox::Critical},
     };
     for (const auto& [kind, icon] : kinds) {
-        QMessageBox::Icon seen = QMessageBox::Critical;
+        QMessageBox::Icon seen = QMessageBox::Question;
         QString text;
         OnNextBox([&](QMessageBox* box) {
             seen = box->icon();
@@ -59,5 +61,30 @@ TEST(ModalSeam, QuestionsAnsweredByTheUserOrByATest)
     EXPECT_EQ(seen, QStringList{QStringLiteral("Replace?")});
     modal::SetQuestionAnswer([](const QString&, const QString&) { return true; });
     EXPECT_TRUE(modal::Ask(nullptr, QStringLiteral("Editor"), QStringLiteral("Replace?")));
+    modal::ClearAnswers();
+}
+
+TEST(ModalSeam, AQuestionsButtonsReadAsTheCallerSays)
+{
+    modal::ClearAnswers();
+    QStringList buttons;
+    OnNextBox([&](QMessageBox* box) {
+        buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(modal::Ask(nullptr, QStringLiteral("编辑器"), QStringLiteral("替换?"), QStringLiteral("是"),
+                           QStringLiteral("否")));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("是"), QStringLiteral("否")}));
+
+    // A test may see them too.
+    QStringList seen;
+    modal::SetQuestionAnswer([&](const QString&, const QString&, const QString& yes, const QString& no) {
+        seen << yes << no;
+        return false;
+    });
+    EXPECT_FALSE(modal::Ask(nullptr, QStringLiteral("Editor"), QStringLiteral("Replace?"), QStringLiteral("Y"),
+                            QStringLiteral("N")));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("Y"), QStringLiteral("N")}));
     modal::ClearAnswers();
 }
