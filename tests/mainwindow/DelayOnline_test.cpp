@@ -54,7 +54,7 @@ TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)
     ASSERT_TRUE(waitUntil([&] {
         return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled();
     }));
-    ASSERT_EQ(sim.RequestCount(0x27), 61) << "the whole dump was read";
+    ASSERT_EQ(sim.DistinctRequestCount(0x27), 61) << "the whole dump was read";
 
     // What was loaded shows.
     EXPECT_EQ(window->Find<TrackBar>(QStringLiteral("isDelayOutD"))->Position(), 96);

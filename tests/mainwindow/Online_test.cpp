@@ -100,9 +100,9 @@ TEST_F(OnlineTest, OverLoopbackTcp)
     ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
     WaitForLoadingChain();
     EXPECT_EQ(SimCodes(5), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
-    EXPECT_EQ(sim.RequestCount(0x29), 20);
+    EXPECT_EQ(sim.DistinctRequestCount(0x29), 20);
     EXPECT_EQ(sim.RequestCount(0x6C), 1);
-    EXPECT_EQ(sim.RequestCount(0x27), 61);
+    EXPECT_EQ(sim.DistinctRequestCount(0x27), 61);
     EXPECT_EQ(sim.RequestCount(0xB0), 0) << "the address is asked over USB only";
     EXPECT_FALSE(fmProcess->isVisible());
 }

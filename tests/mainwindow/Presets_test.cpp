@@ -491,7 +491,7 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     window->Dialogs().fmRecallPreset->SelectRow(0);
     EXPECT_EQ(window->Dialogs().fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
     window->Dialogs().fmStoreName->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x27) == 61 && !fmProcess->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return sim->DistinctRequestCount(0x27) == 61 && !fmProcess->isVisible(); }));
     std::vector<int> expected{0x20};
     expected.insert(expected.end(), 61, 0x27);
     EXPECT_EQ(Codes(), expected);

@@ -71,7 +71,7 @@ TEST_F(Startup, PlotsHoldNoImageBeforeTheirFirstPaint)
     window->show();
     auto* gainIn = window->Find<LMyFFTDrawHpLp6dB>(QStringLiteral("fftDrawGainIn"));
     ASSERT_NE(gainIn, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return gainIn->HoldsLayers(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return gainIn->HoldsLayers(); }));
     for (const LMyFFTDrawHpLp6dB* plot : plots)
         if (!plot->isVisible())
             EXPECT_FALSE(plot->HoldsLayers()) << plot->objectName().toStdString();
