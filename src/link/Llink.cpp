@@ -182,7 +182,13 @@ void LLink::ReceiveOnOwnerThread(const std::uint8_t* bytes, int length)
     AfterReceive();
     if (!*alive)
         return; // the handler destroyed the link
-    m_delivering = false;
+    {
+        // The time-out starts afresh when the handlers return, as it does
+        // for a worker back from its hand-over.
+        std::lock_guard lock(m_lock);
+        m_activityUs = m_clock->NowUs();
+        m_delivering = false;
+    }
     // The next frame leaves only now: no reply of this batch can answer it.
     WriteHeld();
 }
@@ -335,6 +341,13 @@ void LLink::RunTimeouts()
             std::lock_guard lock(m_lock);
             if (m_ownerWrites.load() != seenWrites || m_activityUs.load() > quietFromUs)
                 continue; // not silent after all: wait on from the latest activity
+            if (m_delivering.load()) {
+                // A handler still runs on a reply (it may draw the whole
+                // window or wait for the user): the unit did answer, so
+                // nothing is resent or reported until the handler is done.
+                quietFromUs = m_clock->NowUs();
+                continue;
+            }
             if (retries < m_retryLimit.load()) {
                 silent = 0;
                 WriteLocked(true);

@@ -85,13 +85,14 @@ protected:
     // on that thread where the bytes arrive, with no hop to the worker and
     // back; the worker only keeps the reply time-out, the resends and the
     // error reports. It learns of each write from a counter and a time stamp
-    // and is woken only when its wait would otherwise end too late.
+    // and is woken only when its wait would otherwise end too late. While a
+    // reply is being handed over, no time-out counts.
     virtual bool WritesOnOwnerThread() const { return false; }
     // Owner's thread, no lock held: writes the frame put into the transmit
     // buffer by SendLocked, unless a delivery is under way (its end writes it).
     void WriteHeld();
     // Owner's thread: replies are being handed over; writes wait for the end.
-    bool Delivering() const { return m_delivering; }
+    bool Delivering() const { return m_delivering.load(); }
     // Time-outs after the retry limit before error 0 (USB: 4).
     virtual int SilentTimeouts() const { return 0; }
     // Writes the transmit buffer to the transport; worker thread, m_lock held
@@ -176,7 +177,7 @@ private:
     // WritesOnOwnerThread links:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_writeHeld = false;  // under m_lock: SendLocked filled the buffer, not yet written
-    bool m_delivering = false; // owner's thread
+    std::atomic<bool> m_delivering{false}; // set on the owner's thread; ends under m_lock
     std::atomic<std::int64_t> m_activityUs{0};   // last write or reception on the owner's thread
     std::atomic<std::uint64_t> m_ownerWrites{0}; // frames written there
     std::atomic<std::int64_t> m_workerDueUs{0};  // when the worker's current wait ends

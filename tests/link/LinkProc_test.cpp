@@ -456,6 +456,45 @@ TEST(NetworkLink, RepliesReadDuringAHandlerWaitForItToReturn)
     EXPECT_TRUE(f.link.IsBusy()) << "slot 1 still waits for its own answer";
 }
 
+// A handler that takes longer than the time-outs (the last parameter block
+// draws the whole window) holds the link as the other links' hand-over does:
+// the answered request is not sent again, no error comes, and the time-out
+// starts afresh when the handler returns.
+TEST(NetworkLink, AHandlerSlowerThanTheTimeOutsCausesNoResend)
+{
+    NetFixture f;
+    f.link.SetTimeout(100);
+    f.link.SetRetryLimit(1);
+    const ByteVector answer = NameAnswer(19, 'A');
+    std::size_t writtenInside = 0;
+    bool stepped = true;
+    f.owner.onFrame = [&](const ByteVector&) {
+        if (f.owner.frames.size() != 1)
+            return;
+        for (int i = 0; i < 6; ++i)
+            stepped = stepped && Step(f.clock);
+        writtenInside = f.transport->written.size();
+        EXPECT_TRUE(f.link.SendFrame(PresetName(18), true)); // queued: the answer's wait is not over yet
+    };
+    ASSERT_TRUE(f.link.SendFrame(PresetName(19), true));
+    const std::int64_t receivedMs = f.clock.NowMs();
+    f.link.Receive(answer.data(), int(answer.size()));
+    EXPECT_TRUE(stepped);
+    EXPECT_GE(f.clock.NowMs(), receivedMs + 600) << "the handler outlasted the time-outs";
+    EXPECT_EQ(writtenInside, 1u) << "nothing written while the handler ran";
+    EXPECT_TRUE(f.owner.errors.empty());
+    ASSERT_EQ(f.transport->written.size(), 2u);
+    EXPECT_EQ(f.transport->written[1], PresetName(18).Pack());
+
+    // The frame sent after it gets its full time-out and its resend.
+    const std::int64_t sentMs = f.clock.NowMs();
+    for (int i = 0; i < 10 && f.transport->written.size() < 3; ++i)
+        ASSERT_TRUE(Step(f.clock));
+    ASSERT_EQ(f.transport->written.size(), 3u);
+    EXPECT_EQ(f.transport->written[2], PresetName(18).Pack());
+    EXPECT_EQ(f.clock.NowMs(), sentMs + 100);
+}
+
 TEST(KeepAlive, PollsOneIntervalAfterTheLastFrameWhenIdle)
 {
     RecordingOwner owner;
