@@ -111,7 +111,7 @@ TRs232Calculator::TRs232Calculator(rs232::Captions captions, const char* formNam
     imLinkSelIn->setObjectName(QStringLiteral("imLinkSelIn"));
     imLinkSelIn->setGeometry(rect());
     imLinkSelIn->SetStretch(true);
-    imLinkSelIn->SetPicture(Backdrop());
+    imLinkSelIn->SetPictureMaker(Backdrop);
     Register(imLinkSelIn);
 
     BuildCommandGroup();

@@ -1,6 +1,8 @@
 #include "MainFixture.h"
 
 #include "dialogs/FExit.h"
+#include "dialogs/FRs232Cmd.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/MenuItem.h"
 #include "platform/widgets/XYPlot.h"
 #include "support/WindowClose.h"
@@ -72,9 +74,32 @@ TEST_F(Startup, PlotsHoldNoImageBeforeTheirFirstPaint)
     auto* gainIn = window->Find<LMyFFTDrawHpLp6dB>(QStringLiteral("fftDrawGainIn"));
     ASSERT_NE(gainIn, nullptr);
     ASSERT_TRUE(waitUntil([&] { return gainIn->HoldsLayers(); }));
-    for (const LMyFFTDrawHpLp6dB* plot : plots)
-        if (!plot->isVisible())
+    for (const LMyFFTDrawHpLp6dB* plot : plots) {
+        if (!plot->isVisible()) {
             EXPECT_FALSE(plot->HoldsLayers()) << plot->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(Startup, PicturesOfFormsAndPagesNotShownAreNotMadeYet)
+{
+    Start();
+    window->show();
+    int deferred = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* image = qobject_cast<Image*>(w); image && !image->isVisible()) {
+            EXPECT_FALSE(image->PictureMade()) << image->objectName().toStdString();
+            deferred += image->PictureMade() ? 0 : 1;
+        }
+    EXPECT_GE(deferred, 2 + 16) << "the calculators' backdrops and the delay rows' speakers";
+
+    TfmRs232Cmd* calculator = window->Dialogs().fmRs232Cmd;
+    auto* backdrop = calculator->findChild<Image*>(QStringLiteral("imLinkSelIn"));
+    ASSERT_NE(backdrop, nullptr);
+    calculator->show();
+    EXPECT_TRUE(waitUntil([&] { return backdrop->PictureMade(); }));
+    EXPECT_FALSE(backdrop->Picture().isNull());
+    calculator->hide();
 }
 
 TEST_F(Startup, PlotSlotsSixteenToTwentyThreeStayEmptyTheOthersShowMagnitude)

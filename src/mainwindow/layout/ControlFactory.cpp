@@ -285,7 +285,7 @@ void ApplyLook(QWidget* control, ControlKind kind, const ControlLook& look, cons
     }
     case ControlKind::Image:
         if (look.picture && QLatin1String(look.picture) == QLatin1String("speaker"))
-            static_cast<Image*>(control)->SetPicture(SpeakerPicture());
+            static_cast<Image*>(control)->SetPictureMaker(SpeakerPicture);
         break;
     case ControlKind::LevelBar: ApplySegments(static_cast<LProgressBar*>(control), look.max); break;
     case ControlKind::BandEditorPeq:

@@ -5,9 +5,26 @@
 
 Image::Image(QWidget* parent) : QWidget(parent) {}
 
+const QPixmap& Image::Picture() const
+{
+    if (maker_) {
+        picture_ = maker_();
+        maker_ = nullptr;
+    }
+    return picture_;
+}
+
 void Image::SetPicture(const QPixmap& picture)
 {
+    maker_ = nullptr;
     picture_ = picture;
+    update();
+}
+
+void Image::SetPictureMaker(std::function<QPixmap()> maker)
+{
+    picture_ = QPixmap();
+    maker_ = std::move(maker);
     update();
 }
 
@@ -25,7 +42,7 @@ void Image::SetCenter(bool center)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    if (Picture().isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

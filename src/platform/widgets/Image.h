@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 // A picture, drawn at its size or stretched to the control. Without a
 // picture it draws nothing, so its parent shows through.
 class Image : public QWidget, public ControlMouse
@@ -14,8 +16,13 @@ class Image : public QWidget, public ControlMouse
 public:
     explicit Image(QWidget* parent = nullptr);
 
-    const QPixmap& Picture() const { return picture_; }
+    // Makes a deferred picture first.
+    const QPixmap& Picture() const;
     void SetPicture(const QPixmap& picture);
+    // A picture made only when first drawn or asked for, so the forms and
+    // pages never opened hold no image.
+    void SetPictureMaker(std::function<QPixmap()> maker);
+    bool PictureMade() const { return !maker_; }
     bool Stretch() const { return stretch_; }
     void SetStretch(bool stretch);
     bool Center() const { return center_; }
@@ -30,7 +37,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> maker_;
     bool stretch_ = false;
     bool center_ = false;
 };
