@@ -33,13 +33,6 @@ protected:
         write(Unit());
     }
 
-    template <class T>
-    T* Get(const QString& name) const
-    {
-        T* control = window->Find<T>(name);
-        EXPECT_NE(control, nullptr) << qPrintable(name);
-        return control;
-    }
     BmpButton* Button(const QString& name) const { return Get<BmpButton>(name); }
     TrackBar* Fader(const QString& name) const { return Get<TrackBar>(name); }
     QString BoxText(const QString& name) const { return Get<ValueBox>(name)->Text(); }

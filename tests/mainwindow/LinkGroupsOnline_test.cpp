@@ -76,13 +76,6 @@ protected:
         window->tmInLevelDet->stop();
     }
 
-    template <class T>
-    T* Get(const QString& name) const
-    {
-        T* control = window->Find<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
     TrackBar* Fader(const QString& name) const { return Get<TrackBar>(name); }
     // Moves a fader to another position, as a drag does.
     static void Move(TrackBar* fader, int by)

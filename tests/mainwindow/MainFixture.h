@@ -220,6 +220,15 @@ protected:
 
     bool Online() const { return window->IsIdentified(); }
 
+    // A control of the window by its name; a missing one fails the test.
+    template <class T>
+    T* Get(const QString& name) const
+    {
+        T* control = window->Find<T>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
     // The scripted unit answers the loading chain up to the preset slots, so
     // the chain rests once the preset-number request is out, the scan dialog
     // has closed and the deferred progress window has had its show: from then

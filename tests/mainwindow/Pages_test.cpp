@@ -29,11 +29,6 @@
 using testsupport::waitUntil;
 
 namespace {
-QChar Letter(int index)
-{
-    return QChar(char16_t(u'A' + index));
-}
-
 std::vector<int> AllPages()
 {
     std::vector<int> pages;

@@ -31,13 +31,6 @@ protected:
 
     LUnitControl& Unit() { return window->UnitControl(); }
 
-    template <class T>
-    T* Get(const QString& name) const
-    {
-        T* control = window->Find<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
     TrackBar* Fader(const QString& name) const { return Get<TrackBar>(name); }
     ValueBox* Box(const QString& name) const { return Get<ValueBox>(name); }
     BmpButton* Button(const QString& name) const { return Get<BmpButton>(name); }

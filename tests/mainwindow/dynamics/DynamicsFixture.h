@@ -51,13 +51,6 @@ protected:
         write(Unit());
     }
 
-    template <class T>
-    T* Get(const QString& name) const
-    {
-        T* control = window->Find<T>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
     TrackBar* Bar(const QString& name) const { return Get<TrackBar>(name); }
     ValueBox* Box(const QString& name) const { return Get<ValueBox>(name); }
 
