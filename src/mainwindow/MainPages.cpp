@@ -84,9 +84,13 @@ void MainPages::ShowStartPanels()
 {
     for (QWidget* panel : AllPagePanels())
         panel->hide();
+    std::vector<QWidget*> shown;
     for (const char* name : {"rzgFftInA", "rzgFftGain", "rzgParamGain"})
-        if (auto* panel = m_hub.Find<QWidget>(QLatin1String(name)))
+        if (auto* panel = m_hub.Find<QWidget>(QLatin1String(name))) {
             panel->show();
+            shown.push_back(panel);
+        }
+    m_hub.PageNav().ShownAtStart(shown);
 }
 
 void MainPages::rzbMenuInAClick(QObject* sender)

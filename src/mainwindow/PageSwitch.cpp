@@ -51,23 +51,18 @@ void PageSwitch::rzbMenuInAClick(QObject* sender)
     if (m_hub.FCommLink)
         m_hub.FCommLink->SetGraceResends(1);
 
-    // The old page's panels are the ones shown for it: a channel page showed
-    // the graph panel of the link master it had then, whatever the groups
-    // are now.
     const int old = m_hub.FCurrentPage;
     auto* oldButton = m_hub.Find<BmpButton>(MainPages::ButtonName(old));
-    const bool oldChannel = (old >= 0 && old < 16) || (old >= 26 && old < 34);
-    QWidget* oldGraph = m_shownGraph != nullptr
-                            ? m_shownGraph.data()
-                            : m_hub.Find<QWidget>(MainPages::GraphPanelName(oldChannel ? m_hub.MasterOf(old) : old));
-    QWidget* oldParam = m_shownParam != nullptr ? m_shownParam.data()
-                                                : m_hub.Find<QWidget>(MainPages::ParamPanelName(old));
+    std::vector<QWidget*> oldPanels;
+    for (const QPointer<QWidget>& panel : m_shown)
+        if (panel != nullptr)
+            oldPanels.push_back(panel.data());
     if (oldButton != nullptr)
         oldButton->SetCaptionColor(colors::clWhite);
     // A box being left is finished here, for the channel it was typed for,
     // before the editors are loaded for the new page; and with no focus left
     // in the old page's panels, hiding them hands it to no other box.
-    LeaveFocusOf({oldGraph, oldParam});
+    LeaveFocusOf(oldPanels);
 
     CurveViews& curves = m_hub.Curves();
     // The page's plots are drawn once, after all their curves changed.
@@ -114,20 +109,25 @@ void PageSwitch::rzbMenuInAClick(QObject* sender)
         curves.RefreshCompareCurves(p);
     m_hub.FCurrentPage = p;
     m_hub.Editor().LoadChannelEditor(p);
-    for (QWidget* panel : {oldParam, oldGraph})
-        if (panel != nullptr && panel != newParam && panel != newGraph)
+    for (QWidget* panel : oldPanels)
+        if (panel != newParam && panel != newGraph)
             panel->hide();
+    m_shown.clear();
     for (QWidget* panel : {newParam, newGraph}) {
         if (panel == nullptr)
             continue;
         panel->show();
         panel->raise();
+        m_shown.emplace_back(panel);
     }
-    m_shownGraph = newGraph;
-    m_shownParam = newParam;
 }
 
-void PageSwitch::LeaveFocusOf(std::initializer_list<QWidget*> panels)
+void PageSwitch::ShownAtStart(const std::vector<QWidget*>& panels)
+{
+    m_shown.assign(panels.begin(), panels.end());
+}
+
+void PageSwitch::LeaveFocusOf(const std::vector<QWidget*>& panels)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr)

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
 
 class BmpButton;
 class QObject;
@@ -21,6 +21,9 @@ public:
     explicit PageSwitch(TfmMain& hub);
 
     void rzbMenuInAClick(QObject* sender);
+    // The page panels the window opens with; the first switch hides them all
+    // but the new page's own.
+    void ShownAtStart(const std::vector<QWidget*>& panels);
 
     // Label jumps of the block diagram.
     void lbMatrixHpLpInAClick(QObject* sender);
@@ -57,15 +60,15 @@ private:
     // Clicks a page's button from code and sets it down.
     void Jump(const QString& button);
     // Takes the keyboard focus out of the panels, so a box there is left now.
-    static void LeaveFocusOf(std::initializer_list<QWidget*> panels);
+    static void LeaveFocusOf(const std::vector<QWidget*>& panels);
 
     TfmMain& m_hub;
     QTimer* tmSlider = nullptr;
     BmpButton* FRepeatButton = nullptr;
-    // The panels the current page shows (none before the first switch: then
-    // the start page's own).
-    QPointer<QWidget> m_shownGraph;
-    QPointer<QWidget> m_shownParam;
+    // The page panels shown now: the current page's two, or those of the
+    // start, which are more than the start page's own. A channel page's graph
+    // panel is its link master's at the time, whatever the groups are now.
+    std::vector<QPointer<QWidget>> m_shown;
     int m_menuStripStop = 0;
     int m_gainInStripPos = 0;
     int m_gateStripPos = 0;

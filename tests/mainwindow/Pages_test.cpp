@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <set>
 
@@ -55,6 +56,16 @@ protected:
         ASSERT_NE(button, nullptr) << page;
         button->Click();
         button->SetDown(true);
+    }
+    // Every page's graph and parameter panel is hidden but those named.
+    void ExpectOnlyVisible(const std::set<QString>& visible)
+    {
+        for (int p : AllPages())
+            for (const QString& name : {MainPages::GraphPanelName(p), MainPages::ParamPanelName(p)}) {
+                auto* panel = window->Find<QWidget>(name);
+                ASSERT_NE(panel, nullptr) << name.toStdString();
+                EXPECT_EQ(!panel->isHidden(), visible.contains(name)) << name.toStdString();
+            }
     }
     bool Shown(const QString& name)
     {
@@ -107,18 +118,7 @@ TEST_F(PagesTest, EveryPageButtonShowsItsPanelsAndCaptionColours)
 // every page, and after a link change made from a member's page.
 TEST_F(PagesTest, OnlyTheShownPagesPanelsAreVisible)
 {
-    std::set<QString> panels;
-    for (int p : AllPages()) {
-        panels.insert(MainPages::GraphPanelName(p));
-        panels.insert(MainPages::ParamPanelName(p));
-    }
-    auto expectVisible = [&](const std::set<QString>& visible) {
-        for (const QString& name : panels) {
-            auto* panel = window->Find<QWidget>(name);
-            ASSERT_NE(panel, nullptr) << name.toStdString();
-            EXPECT_EQ(!panel->isHidden(), visible.contains(name)) << name.toStdString();
-        }
-    };
+    auto expectVisible = [this](const std::set<QString>& visible) { ExpectOnlyVisible(visible); };
     {
         SCOPED_TRACE("start");
         expectVisible({QStringLiteral("rzgFftInA"), QStringLiteral("rzgFftGain"), QStringLiteral("rzgParamGain")});
@@ -144,6 +144,33 @@ TEST_F(PagesTest, OnlyTheShownPagesPanelsAreVisible)
     expectVisible({QStringLiteral("rzgFftInB"), QStringLiteral("rzgParamInA")});
     Open(45);
     expectVisible({QStringLiteral("rzgFftDelay"), QStringLiteral("rzgParamDelay")});
+}
+
+// The start shows In1's graph panel besides the Gain page's; whatever page
+// the user opens first, nothing of the start stays behind it.
+TEST_F(PagesTest, TheFirstPageOpenedLeavesNoStartPanelShown)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> clicks;
+    };
+    const Case cases[] = {
+        {"In3", {2}}, {"Out2", {27}}, {"Matrix", {46}}, {"Delay", {45}}, {"Aux", {48}}, {"Matrix then Gain", {46, 42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        Start();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), testsupport::kMustHappenMs));
+        ExpectOnlyVisible({QStringLiteral("rzgFftInA"), QStringLiteral("rzgFftGain"), QStringLiteral("rzgParamGain")});
+        for (int page : c.clicks)
+            QTest::mouseClick(Button(page), Qt::LeftButton);
+        const int shown = c.clicks.back();
+        EXPECT_EQ(window->CurrentPage(), shown);
+        EXPECT_TRUE(Button(shown)->Down());
+        ExpectOnlyVisible({MainPages::GraphPanelName(shown), MainPages::ParamPanelName(shown)});
+    }
 }
 
 TEST_F(PagesTest, ClickingTheActivePageRefreshesNothing)
