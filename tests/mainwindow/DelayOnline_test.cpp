@@ -1,5 +1,6 @@
 // Delays reach the simulated unit over loopback TCP after the whole loading
 // chain: its image changes as each command says.
+#include "LoadingChain.h"
 #include "MainFixture.h"
 
 #include "model/Lunitcontrol.h"
@@ -54,7 +55,8 @@ TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)
     ASSERT_TRUE(waitUntil([&] {
         return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled();
     }));
-    ASSERT_EQ(sim.DistinctRequestCount(0x27), 61) << "the whole dump was read";
+    ASSERT_TRUE(waitUntil([&] { return loadingchain::DumpReadAndAtRest(sim); }));
+    ASSERT_EQ(sim.RequestCount(0x27), 61) << "the whole dump was read once";
 
     // What was loaded shows.
     EXPECT_EQ(window->Find<TrackBar>(QStringLiteral("isDelayOutD"))->Position(), 96);

@@ -1,5 +1,6 @@
 // The editor against the simulated unit over its real links: loopback TCP, a
 // pty and the in-process USB device.
+#include "LoadingChain.h"
 #include "MainFixture.h"
 
 #include "model/PresetTransfer.h"
@@ -99,10 +100,15 @@ TEST_F(OnlineTest, OverLoopbackTcp)
     window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
     ExpectOnline(QStringLiteral("IP : ") + QString::fromStdString(unitAddress));
     WaitForLoadingChain();
+    ASSERT_TRUE(waitUntil([&] { return loadingchain::DumpReadAndAtRest(sim); }));
     EXPECT_EQ(SimCodes(5), (std::vector<int>{0x10, 0x13, 0x2C, 0x22, 0x14}));
-    EXPECT_EQ(sim.DistinctRequestCount(0x29), 20);
+    // Every preset name, then every dump block, each read once and in order.
+    using namespace loadingchain;
+    std::vector<Indexed> chain = EachOnce(kPresetName, kNames);
+    const std::vector<Indexed> blocks = EachOnce(kDumpBlock, kBlocks);
+    chain.insert(chain.end(), blocks.begin(), blocks.end());
+    EXPECT_EQ(IndexedRequests(sim, {kPresetName, kDumpBlock}), chain);
     EXPECT_EQ(sim.RequestCount(0x6C), 1);
-    EXPECT_EQ(sim.DistinctRequestCount(0x27), 61);
     EXPECT_EQ(sim.RequestCount(0xB0), 0) << "the address is asked over USB only";
     EXPECT_FALSE(fmProcess->isVisible());
 }

@@ -1,6 +1,7 @@
 // Loading the unit, presets, preset and unit files and the lock, end to end
 // against the simulated unit over its real links.
 #include "ImageControls.h"
+#include "LoadingChain.h"
 #include "MainFixture.h"
 
 #include "dialogs/FChNameList.h"
@@ -206,9 +207,13 @@ protected:
         }
     }
 
+    // The chain ended and is at rest, so the frames it caused are all counted.
     void WaitForLoadingChain()
     {
-        ASSERT_TRUE(waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled() &&
+                loadingchain::DumpReadAndAtRest(*sim);
+        }));
     }
 
     // Codes the unit got since the last clear, without meter polls and keep-alives.
@@ -491,10 +496,11 @@ TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
     window->Dialogs().fmRecallPreset->SelectRow(0);
     EXPECT_EQ(window->Dialogs().fmStoreName->lTitle->text(), QStringLiteral("F00 : "));
     window->Dialogs().fmStoreName->btnOK->click();
-    ASSERT_TRUE(waitUntil([&] { return sim->DistinctRequestCount(0x27) == 61 && !fmProcess->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return loadingchain::DumpReadAndAtRest(*sim) && !fmProcess->isVisible(); }));
     std::vector<int> expected{0x20};
     expected.insert(expected.end(), 61, 0x27);
     EXPECT_EQ(Codes(), expected);
+    EXPECT_EQ(loadingchain::IndexedRequests(*sim, {0x27}), loadingchain::EachOnce(0x27, 61));
     EXPECT_EQ(Frames()[0][6], 0) << "F00";
     EXPECT_EQ(window->Transfer().PresetNumber(), 0);
     const auto factory = SimUnit::SampleState(9).image;
@@ -768,15 +774,16 @@ TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
         int pending;
         std::function<bool()> done;
         std::uint8_t next; // sent only after the unit acknowledged the step's request
+        int blocks;        // dump blocks the step reads
     };
     const Case cases[] = {
         {"recall", [this] { window->Transfer().RecallPreset(7); }, mcs::MCS_RECALL_PRESET, PresetTransfer::kAckRecall,
-         [this] { return sim->RequestCount(mcs::MCS_GET_PARAM_BLOCK) == 61 && !fmProcess->isVisible(); },
-         mcs::MCS_GET_PARAM_BLOCK},
+         [this] { return loadingchain::DumpReadAndAtRest(*sim) && !fmProcess->isVisible(); }, mcs::MCS_GET_PARAM_BLOCK,
+         61},
         {"store", [this] { window->StorePreset(4, "Late          "); }, mcs::MCS_PRESETNAME,
          PresetTransfer::kAckStoreName,
          [this] { return window->Transfer().AckState() == PresetTransfer::kAckNone && !fmProcess->isVisible(); },
-         mcs::MCS_STORE_PRESET},
+         mcs::MCS_STORE_PRESET, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -790,6 +797,7 @@ TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
         EXPECT_EQ(sim->RequestCount(c.next), 0);
         sim->SetFaults({}); // the step's acknowledgement stays late; the rest comes at once
         ASSERT_TRUE(waitUntil(c.done));
+        EXPECT_EQ(sim->RequestCount(mcs::MCS_GET_PARAM_BLOCK), c.blocks);
         EXPECT_GE(First(c.next).atUs, First(c.own).repliedUs);
         EXPECT_EQ(window->Transfer().AckState(), PresetTransfer::kAckNone);
         EXPECT_TRUE(Online());

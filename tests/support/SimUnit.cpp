@@ -19,7 +19,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <set>
 
 namespace testsupport {
 
@@ -1063,16 +1062,6 @@ int SimUnit::RequestCount(std::uint8_t code) const
     std::lock_guard lock(m_mutex);
     return int(std::count_if(m_requests.begin(), m_requests.end(),
                              [code](const Request& r) { return r.frame.size() > 5 && r.frame[5] == code; }));
-}
-
-int SimUnit::DistinctRequestCount(std::uint8_t code) const
-{
-    std::lock_guard lock(m_mutex);
-    std::set<std::vector<std::uint8_t>> frames;
-    for (const Request& r : m_requests)
-        if (r.frame.size() > 5 && r.frame[5] == code)
-            frames.emplace(r.frame.begin(), r.frame.end());
-    return int(frames.size());
 }
 
 void SimUnit::ClearRequests()

@@ -151,9 +151,6 @@ public:
     std::vector<Request> Requests() const;
     int RequestCount() const;
     int RequestCount(std::uint8_t code) const;
-    // Requests of that code told apart by their bytes: a resend after a late
-    // reply on a loaded machine counts once.
-    int DistinctRequestCount(std::uint8_t code) const;
     void ClearRequests();
     // Time the unit took for the last request it answered at once: from
     // reading its last byte to writing the reply, in microseconds.
