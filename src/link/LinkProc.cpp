@@ -88,7 +88,7 @@ bool LinkProc<Base>::Send(const ByteVector& bytes)
 }
 
 template <class Base>
-bool LinkProc<Base>::WriteAtOnce(const ByteVector& frame)
+bool LinkProc<Base>::WriteLastWord(const ByteVector& frame)
 {
     if (!this->IsRunning())
         return false;
@@ -97,7 +97,7 @@ bool LinkProc<Base>::WriteAtOnce(const ByteVector& frame)
         m_queue.clear();
         m_remembered.reset();
     }
-    return Base::WriteAtOnce(frame);
+    return Base::WriteLastWord(frame);
 }
 
 template <class Base>

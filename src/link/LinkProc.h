@@ -52,7 +52,7 @@ public:
     bool Send(const std::uint8_t* bytes, int length) override;
     bool Send(const ByteVector& bytes) override;
     // Also forgets the frames queued: none may follow the last word.
-    bool WriteAtOnce(const ByteVector& frame) override;
+    bool WriteLastWord(const ByteVector& frame) override;
 
     void SuspendKeepAlive(bool suspend) { m_keepAliveSuspended = suspend; }
     void SetPollUnitId(std::uint8_t id) { m_pollUnitId = id; }

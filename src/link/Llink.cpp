@@ -87,7 +87,7 @@ bool LLink::Send(const ByteVector& bytes)
     return Send(bytes.data(), int(bytes.size()));
 }
 
-bool LLink::WriteAtOnce(const ByteVector& frame)
+bool LLink::WriteLastWord(const ByteVector& frame)
 {
     if (!m_running.load() || frame.empty() || frame.size() > m_transmit.size())
         return false;

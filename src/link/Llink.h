@@ -47,7 +47,7 @@ public:
     // the reply in flight. The frame in flight keeps the transmit buffer for
     // its resends. Only while running; false for an empty frame or one
     // longer than the transmit buffer.
-    virtual bool WriteAtOnce(const ByteVector& frame);
+    virtual bool WriteLastWord(const ByteVector& frame);
     // Reply time-out, read afresh at every wait.
     virtual void SetTimeout(int ms);
     void SetRetryLimit(int count);
@@ -107,7 +107,7 @@ protected:
     // Called by SendLocked for every frame put into the transmit buffer, and
     // for every frame written at once.
     virtual void Sent(const std::uint8_t* /*bytes*/, int /*length*/) {}
-    // Writes a frame of WriteAtOnce; GUI thread. By default WriteTransmit
+    // Writes a frame of WriteLastWord; GUI thread. By default WriteTransmit
     // under m_lock, between the worker's own writes.
     virtual void WriteNow(const std::uint8_t* bytes, int length);
     // GUI thread: before the worker starts; before it is stopped; after it ended.
