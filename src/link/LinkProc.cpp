@@ -25,7 +25,7 @@ ByteVector LinkProc<Base>::DefaultKey(const ByteVector& frame)
 template <class Base>
 bool LinkProc<Base>::SendFrame(const ByteVector& frame, bool append, const ByteVector& coalesceKey)
 {
-    if (!this->IsRunning())
+    if (!this->IsRunning() || this->LastWordSaid())
         return false;
     if (frame.empty() || int(frame.size()) > this->TransmitSize())
         return false;
@@ -92,6 +92,8 @@ bool LinkProc<Base>::WriteLastWord(const ByteVector& frame)
 {
     if (!this->IsRunning())
         return false;
+    if (m_keepAlive)
+        m_keepAlive->stop();
     {
         std::lock_guard lock(this->m_lock);
         m_queue.clear();
