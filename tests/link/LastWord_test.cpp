@@ -175,8 +175,8 @@ void OverTheNetwork()
                                    [&] { link.Receive(answer.data(), int(answer.size())); }});
 }
 
-// What the unit heard over the pty: a marker written behind the link's bytes
-// proves it has heard them all.
+// What the unit has heard over the pty: at least all the link wrote before
+// a marker, once the marker has come.
 std::vector<ByteVector> HeardOverPty(SimUnit& sim)
 {
     constexpr std::uint8_t kMarkerCode = 0x7F;
@@ -186,7 +186,7 @@ std::vector<ByteVector> HeardOverPty(SimUnit& sim)
     std::vector<ByteVector> heard;
     waitUntil([&] {
         const std::vector<SimUnit::Request> requests = sim.Requests();
-        if (requests.empty() || requests.back().frame != marker)
+        if (std::none_of(requests.begin(), requests.end(), [&](const SimUnit::Request& r) { return r.frame == marker; }))
             return false;
         heard.clear();
         for (const SimUnit::Request& r : requests)

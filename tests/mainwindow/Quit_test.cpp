@@ -103,7 +103,10 @@ TEST_F(QuitTest, TheDisconnectIsTheLastWordTheUnitHears)
     const ByteVector marker = SimUnit::PackReply(0, {0x7F, {}});
     window->ClientSocket->write(reinterpret_cast<const char*>(marker.data()), qint64(marker.size()));
     window->ClientSocket->flush();
-    ASSERT_TRUE(waitUntil([&] { return !sim->Requests().empty() && sim->Requests().back().frame == marker; }));
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<SimUnit::Request> requests = sim->Requests();
+        return std::any_of(requests.begin(), requests.end(), [&](const SimUnit::Request& r) { return r.frame == marker; });
+    }));
     std::vector<std::uint8_t> codes;
     for (const SimUnit::Request& r : sim->Requests())
         if (Carries(r, transport) && r.frame != marker)
