@@ -28,7 +28,7 @@ public:
     bool Open() override { return true; }
     void Close() override {}
     void SendFrame(const ByteVector&, bool, const ByteVector&) override { ++m_frames; }
-    void WriteAtOnce(const ByteVector&) override { ++m_frames; }
+    void WriteLastWord(const ByteVector&) override { ++m_frames; }
     void SetTimeout(int) override {}
     void SetRetryLimit(int) override {}
     void SuspendKeepAlive(bool) override {}

@@ -11,9 +11,10 @@ class QuitDialogHost : public virtual DialogCommandHost
 public:
     // The main window lets itself close only while the quit is confirmed.
     virtual void SetQuitConfirmed(bool confirmed) = 0;
-    // Writes the command to the open link now, ahead of everything queued and
-    // without waiting for the reply awaited; offline it goes nowhere.
-    virtual void SendCmdAtOnce(const LCmd& cmd) = 0;
+    // The quit's last word to the unit: written to the open link now, ahead
+    // of everything queued and without waiting for the reply awaited;
+    // offline it goes nowhere.
+    virtual void SendLastWord(const LCmd& cmd) = 0;
     // Asks the main window to close; its close handler decides.
     virtual void CloseMainWindow() = 0;
 };

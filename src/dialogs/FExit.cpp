@@ -29,7 +29,7 @@ void TfmExit::btnOKClick()
     // The unit is released even while a reply is awaited or frames are
     // queued: the links close right after, and a queued frame would never
     // leave. Offline it goes nowhere and the program still ends.
-    m_host.SendCmdAtOnce(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_DISCONNECT));
+    m_host.SendLastWord(CM_MCS_CMD(m_host.GetUnitId(), mcs::MCS_DISCONNECT));
     m_host.SetQuitConfirmed(true);
     m_host.CloseMainWindow();
 }

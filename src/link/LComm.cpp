@@ -33,7 +33,7 @@ void LComm::Closed()
 {
     {
         std::lock_guard lock(m_lock);
-        if (m_lastWordWritten)
+        if (LastWordSaid())
             m_port.PurgeInput();
         else
             m_port.Purge();
@@ -98,13 +98,6 @@ void LComm::Run()
 void LComm::WriteTransmit(const std::uint8_t* bytes, int length)
 {
     m_port.Write(bytes, length);
-}
-
-void LComm::WriteNow(const std::uint8_t* bytes, int length)
-{
-    LLink::WriteNow(bytes, length);
-    std::lock_guard lock(m_lock);
-    m_lastWordWritten = true;
 }
 
 void LComm::Sent(const std::uint8_t* bytes, int length)

@@ -34,7 +34,6 @@ protected:
     void WriteTransmit(const std::uint8_t* bytes, int length) override;
     // The "COM W" traffic line of every frame put into the transmit buffer.
     void Sent(const std::uint8_t* bytes, int length) override;
-    void WriteNow(const std::uint8_t* bytes, int length) override;
     // Purges the port and closes it; after a last word only the input is
     // purged, so that the word still reaches the unit.
     void Closed() override;
@@ -44,7 +43,6 @@ private:
     bool ReadPort();
 
     SerialPort m_port;
-    bool m_lastWordWritten = false; // under m_lock
     std::atomic<int> m_graceResends{0};
 };
 

@@ -25,7 +25,7 @@ ByteVector LinkProc<Base>::DefaultKey(const ByteVector& frame)
 template <class Base>
 bool LinkProc<Base>::SendFrame(const ByteVector& frame, bool append, const ByteVector& coalesceKey)
 {
-    if (!this->IsRunning())
+    if (!this->IsRunning() || this->LastWordSaid())
         return false;
     if (frame.empty() || int(frame.size()) > this->TransmitSize())
         return false;
@@ -88,16 +88,18 @@ bool LinkProc<Base>::Send(const ByteVector& bytes)
 }
 
 template <class Base>
-bool LinkProc<Base>::WriteAtOnce(const ByteVector& frame)
+bool LinkProc<Base>::WriteLastWord(const ByteVector& frame)
 {
     if (!this->IsRunning())
         return false;
+    if (m_keepAlive)
+        m_keepAlive->stop();
     {
         std::lock_guard lock(this->m_lock);
         m_queue.clear();
         m_remembered.reset();
     }
-    return Base::WriteAtOnce(frame);
+    return Base::WriteLastWord(frame);
 }
 
 template <class Base>

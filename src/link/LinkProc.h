@@ -37,22 +37,23 @@ public:
     }
     ~LinkProc() override;
 
-    // The way every frame reaches the link. Nothing unless running; false for a
-    // frame that does not fit the transmit buffer. Idle: written at once. Busy:
-    // with append, queued at the back and never replaced; without append, it
-    // replaces the last frame queued without append while that one still waits,
-    // when both have the same coalescing key (command code and target, see
-    // LCmd::CoalesceKey; an empty key means the code and the whole payload)
-    // and no frame queued behind that one has the key too; otherwise it is
-    // queued at the back and becomes that frame.
+    // The way every frame reaches the link. Nothing unless running, nor after
+    // the last word; false for a frame that does not fit the transmit buffer.
+    // Idle: written at once. Busy: with append, queued at the back and never
+    // replaced; without append, it replaces the last frame queued without
+    // append while that one still waits, when both have the same coalescing
+    // key (command code and target, see LCmd::CoalesceKey; an empty key means
+    // the code and the whole payload) and no frame queued behind that one has
+    // the key too; otherwise it is queued at the back and becomes that frame.
     bool SendFrame(const ByteVector& frame, bool append, const ByteVector& coalesceKey = {});
     // Packs the command (mode 1) and sends it with its own coalescing key.
     bool SendFrame(const LCmd& command, bool append);
     // The queue rule without append; not used by the program.
     bool Send(const std::uint8_t* bytes, int length) override;
     bool Send(const ByteVector& bytes) override;
-    // Also forgets the frames queued: none may follow the last word.
-    bool WriteAtOnce(const ByteVector& frame) override;
+    // Also forgets the frames queued and stops the keep-alive: nothing
+    // follows the last word.
+    bool WriteLastWord(const ByteVector& frame) override;
 
     void SuspendKeepAlive(bool suspend) { m_keepAliveSuspended = suspend; }
     void SetPollUnitId(std::uint8_t id) { m_pollUnitId = id; }

@@ -87,24 +87,36 @@ bool LLink::Send(const ByteVector& bytes)
     return Send(bytes.data(), int(bytes.size()));
 }
 
-bool LLink::WriteAtOnce(const ByteVector& frame)
+bool LLink::WriteLastWord(const ByteVector& frame)
 {
     if (!m_running.load() || frame.empty() || frame.size() > m_transmit.size())
         return false;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_lastWordSaid->load())
+            return false;
+        Sent(frame.data(), int(frame.size()));
+        m_lastWordSaid->store(true);
+        if (!WritesOnOwnerThread()) {
+            // Between the worker's own writes; one waiting for the lock
+            // finds the link silent.
+            WriteTransmit(frame.data(), int(frame.size()));
+            return true;
+        }
+    }
+    // The transport is this thread's: nothing else writes meanwhile.
     WriteNow(frame.data(), int(frame.size()));
     return true;
 }
 
 void LLink::WriteNow(const std::uint8_t* bytes, int length)
 {
-    std::lock_guard lock(m_lock);
-    Sent(bytes, length);
     WriteTransmit(bytes, length);
 }
 
 bool LLink::SendLocked(const std::uint8_t* bytes, int length)
 {
-    if (!m_running.load() || length <= 0 || length > int(m_transmit.size()))
+    if (!m_running.load() || m_lastWordSaid->load() || length <= 0 || length > int(m_transmit.size()))
         return false;
     std::memcpy(m_transmit.data(), bytes, std::size_t(length));
     m_transmitLength = length;
@@ -128,7 +140,7 @@ void LLink::WriteHeld()
         if (!m_writeHeld)
             return;
         m_writeHeld = false;
-        if (!m_running.load() || m_transmitLength <= 0)
+        if (!m_running.load() || m_lastWordSaid->load() || m_transmitLength <= 0)
             return;
         frame.assign(m_transmit.begin(), m_transmit.begin() + m_transmitLength);
         m_unwritten = false;
@@ -221,7 +233,7 @@ void LLink::WriteUnderLock(bool onlyPending)
 
 void LLink::WriteLocked(bool onlyPending)
 {
-    if (onlyPending && m_transmit[0] == 0)
+    if (m_lastWordSaid->load() || (onlyPending && m_transmit[0] == 0))
         return;
     if (m_transmitLength > 0) {
         WriteTransmit(m_transmit.data(), m_transmitLength);

@@ -44,10 +44,13 @@ public:
     virtual bool Send(const ByteVector& bytes);
     // The last word before the link closes (the disconnect on quitting): the
     // frame goes to the transport now, on the GUI thread, without waiting for
-    // the reply in flight. The frame in flight keeps the transmit buffer for
-    // its resends. Only while running; false for an empty frame or one
-    // longer than the transmit buffer.
-    virtual bool WriteAtOnce(const ByteVector& frame);
+    // the reply in flight, and from then on the link writes nothing: no frame
+    // handed over, no resend, and no write handed to the owner's thread
+    // before it. Replies are still handed over. Only once, and only while
+    // running; false for an empty frame or one longer than the transmit
+    // buffer.
+    virtual bool WriteLastWord(const ByteVector& frame);
+    bool LastWordSaid() const { return m_lastWordSaid->load(); }
     // Reply time-out, read afresh at every wait.
     virtual void SetTimeout(int ms);
     void SetRetryLimit(int count);
@@ -75,7 +78,8 @@ protected:
     // that writes on its owner's thread instead assembles and delivers the
     // bytes right here (see WritesOnOwnerThread).
     bool Receive(const std::uint8_t* bytes, int length);
-    // Send with m_lock held (the send queue calls it inside its own step).
+    // Send with m_lock held (the send queue calls it inside its own step);
+    // false after the last word.
     bool SendLocked(const std::uint8_t* bytes, int length);
 
     // The worker's loop; the USB and network links share this one.
@@ -105,11 +109,14 @@ protected:
     // Posts WM_LINK_ERROR to the owner; never blocks.
     virtual void OnError(int code, std::uint8_t unitId);
     // Called by SendLocked for every frame put into the transmit buffer, and
-    // for every frame written at once.
+    // for the last word.
     virtual void Sent(const std::uint8_t* /*bytes*/, int /*length*/) {}
-    // Writes a frame of WriteAtOnce; GUI thread. By default WriteTransmit
-    // under m_lock, between the worker's own writes.
+    // Writes the last word of a WritesOnOwnerThread link, on that thread
+    // (the GUI thread), no lock held. By default WriteTransmit.
     virtual void WriteNow(const std::uint8_t* bytes, int length);
+    // For writes handed to another thread: true once the last word is said,
+    // and still readable when the link is gone.
+    std::shared_ptr<const std::atomic<bool>> LastWordFlag() const { return m_lastWordSaid; }
     // GUI thread: before the worker starts; before it is stopped; after it ended.
     virtual void Opening() {}
     virtual void Closing() {}
@@ -166,6 +173,8 @@ private:
     bool m_ended = false;
     int m_stopWaitMs = kStopWaitMs;
 
+    // Set under m_lock with the last word; every write after it is dropped.
+    std::shared_ptr<std::atomic<bool>> m_lastWordSaid = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::uint8_t> m_transmit;
     int m_transmitLength = 0;
     bool m_unwritten = false;

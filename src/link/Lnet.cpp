@@ -35,8 +35,8 @@ void LNet::WriteTransmit(const std::uint8_t* bytes, int length)
     std::weak_ptr<NetTransport> transport = m_transport;
     std::shared_ptr<std::atomic<int>> posted = m_posted;
     ++*posted;
-    Owner().LinkPostBox().Post([transport, posted, frame = std::move(frame)] {
-        if (auto t = transport.lock())
+    Owner().LinkPostBox().Post([transport, posted, said = LastWordFlag(), frame = std::move(frame)] {
+        if (auto t = transport.lock(); t && !said->load())
             t->NetWrite(frame);
         --*posted;
     });

@@ -33,7 +33,8 @@ public:
 protected:
     void WriteTransmit(const std::uint8_t* bytes, int length) override;
     bool WritesOnOwnerThread() const override { return true; }
-    // Straight to the sockets, ahead of resends still posted.
+    // Straight to the sockets, ahead of resends still posted, which then
+    // write nothing.
     void WriteNow(const std::uint8_t* bytes, int length) override;
 
 private:

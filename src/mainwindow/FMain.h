@@ -167,7 +167,7 @@ public:
 
     // What the quit, factory, matrix-clear and EQ-reset dialogs ask.
     void SetQuitConfirmed(bool confirmed) override { FQuitConfirmed = confirmed; }
-    void SendCmdAtOnce(const LCmd& command) override;
+    void SendLastWord(const LCmd& command) override;
     void CloseMainWindow() override;
     void StartFactoryDefault() override;
     void ClearOutputMatrix() override;

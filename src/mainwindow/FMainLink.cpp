@@ -41,10 +41,10 @@ void TfmMain::SendCmd(const LCmd& command, bool append, std::uint8_t mode)
     link->SendFrame(command.Pack(mode), append, command.CoalesceKey());
 }
 
-void TfmMain::SendCmdAtOnce(const LCmd& command)
+void TfmMain::SendLastWord(const LCmd& command)
 {
     if (TLinkPort* link = OpenLink())
-        link->WriteAtOnce(command.Pack(LCmd::kFramed));
+        link->WriteLastWord(command.Pack(LCmd::kFramed));
 }
 
 void TfmMain::SetLinkTimeout(int ms)

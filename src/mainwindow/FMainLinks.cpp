@@ -30,7 +30,7 @@ public:
     {
         m_link.SendFrame(frame, append, key);
     }
-    void WriteAtOnce(const ByteVector& frame) override { m_link.WriteAtOnce(frame); }
+    void WriteLastWord(const ByteVector& frame) override { m_link.WriteLastWord(frame); }
     void SetTimeout(int ms) override { m_link.SetTimeout(ms); }
     void SetRetryLimit(int count) override { m_link.SetRetryLimit(count); }
     void SuspendKeepAlive(bool suspend) override { m_link.SuspendKeepAlive(suspend); }

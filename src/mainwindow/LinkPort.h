@@ -21,9 +21,9 @@ public:
     virtual void Close() = 0;
     // key: what the send queue may collapse on (LCmd::CoalesceKey).
     virtual void SendFrame(const ByteVector& frame, bool append, const ByteVector& key) = 0;
-    // Now, ahead of the reply awaited and of the queue, which is dropped: the
-    // last frame before the link closes.
-    virtual void WriteAtOnce(const ByteVector& frame) = 0;
+    // The quit's last word: written now, ahead of the reply awaited and of
+    // the queue, which is dropped.
+    virtual void WriteLastWord(const ByteVector& frame) = 0;
     virtual void SetTimeout(int ms) = 0;
     virtual void SetRetryLimit(int count) = 0;
     virtual void SuspendKeepAlive(bool suspend) = 0;

@@ -44,7 +44,7 @@ std::function<std::unique_ptr<TConfirmForm>(FakeDialogHost&)> Maker()
 
 const ConfirmCase kCases[] = {
     {"Exit", Maker<TfmExit>(), "lbExit", "btnCancel", true, "SID_INFO_TITLE", "SID_EXIT_QUIT", "SID_EXIT_OK",
-     "SID_EXIT_CANCEL", {"SendCmdAtOnce", "SetQuitConfirmed(true)", "CloseMainWindow"}, false,
+     "SID_EXIT_CANCEL", {"SendLastWord", "SetQuitConfirmed(true)", "CloseMainWindow"}, false,
      {"SetQuitConfirmed(false)"}},
     {"Factory", Maker<TfmFactory>(), "lbMessage", "bnCancel", true, "SID_INFO_TITLE", "SID_FACTORY_DEFAULT",
      "SID_EXIT_OK", "SID_EXIT_CANCEL", {"StartFactoryDefault"}, true, {}},
@@ -129,7 +129,7 @@ TEST(ConfirmDialogs, QuitOkReleasesTheUnitThenLetsTheWindowClose)
     dlg.btnOK->click();
     ASSERT_EQ(host.frames.size(), 1u);
     EXPECT_EQ(host.frames[0].bytes, (ByteVector{0x10, 0x02, 0x00, 0x01, 0x01, 0x11, 0x10, 0x03, 0x10}));
-    EXPECT_TRUE(host.frames[0].atOnce) << "not behind the queue, which the closing links drop";
+    EXPECT_TRUE(host.frames[0].lastWord) << "not behind the queue, which the closing links drop";
     // The dialog stays: the closing main window ends the program.
     EXPECT_TRUE(dlg.isVisible());
 }

@@ -19,7 +19,7 @@ public:
     {
         ByteVector bytes;
         bool append;
-        bool atOnce = false;
+        bool lastWord = false;
     };
     struct Message
     {
@@ -36,10 +36,10 @@ public:
         frames.push_back({cmd.Pack(), append});
         Call("SendCmd");
     }
-    void SendCmdAtOnce(const LCmd& cmd) override
+    void SendLastWord(const LCmd& cmd) override
     {
         frames.push_back({cmd.Pack(), false, true});
-        Call("SendCmdAtOnce");
+        Call("SendLastWord");
     }
     std::uint8_t GetUnitId() const override { return 1; }
     void StartDisconnect() override { ++disconnects; }

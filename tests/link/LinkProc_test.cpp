@@ -146,11 +146,11 @@ TEST(SendQueue, TheLastWordGoesAtOnceAheadOfTheAwaitedReplyAndTheQueue)
     const ByteVector disconnect = Frame(1, 0x11);
     ASSERT_TRUE(f.link.SendFrame(kPollFrame, false)); // never answered
     ASSERT_TRUE(f.link.SendFrame(Gain(0, 1), true));
-    ASSERT_TRUE(f.link.WriteAtOnce(disconnect));
+    ASSERT_TRUE(f.link.WriteLastWord(disconnect));
     EXPECT_EQ(f.transport->written, (std::vector<ByteVector>{kPollFrame, disconnect}));
     EXPECT_TRUE(f.link.QueuedFrames().empty()) << "nothing may follow it";
     f.link.Close();
-    EXPECT_FALSE(f.link.WriteAtOnce(disconnect));
+    EXPECT_FALSE(f.link.WriteLastWord(disconnect));
 }
 
 TEST(SendQueue, RefusesFramesLongerThanTheTransmitBufferAndSendsNothingWhileClosed)

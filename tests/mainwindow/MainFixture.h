@@ -44,7 +44,7 @@ struct Sent {
     TLinkPort::Kind kind;
     ByteVector frame;
     bool append;
-    bool atOnce = false; // written ahead of the queue (the last word)
+    bool lastWord = false; // written ahead of the queue (the last word)
     std::uint8_t code() const { return frame.size() > 5 ? frame[5] : 0; }
 };
 
@@ -92,7 +92,7 @@ public:
         m_log->sent.push_back({m_kind, frame, append});
         Answer(frame);
     }
-    void WriteAtOnce(const ByteVector& frame) override
+    void WriteLastWord(const ByteVector& frame) override
     {
         if (m_open)
             m_log->sent.push_back({m_kind, frame, false, true});

@@ -3,6 +3,7 @@
 
 #include "dialogs/FExit.h"
 #include "dialogs/FMatrixClear.h"
+#include "support/TimerTick.h"
 #include "support/WindowClose.h"
 
 #include <QPushButton>
@@ -71,4 +72,46 @@ TEST_F(QuitTest, OkReleasesTheUnitWhileAReplyIsAwaitedAndFramesAreQueued)
         EXPECT_EQ(Heard(transport, kMix), 0) << "nothing queued follows the release";
         window.reset();
     }
+}
+
+// OK is pressed while the unit is slow to answer a request, and before the
+// event loop turns again the meter tick comes and so does that answer: the
+// disconnect is still the last thing the unit hears.
+TEST_F(QuitTest, TheDisconnectIsTheLastWordTheUnitHears)
+{
+    const Transport transport = Transport::Tcp;
+    NewUnit(SimUnit::SampleState(3));
+    StartOver(transport, RealLinks());
+    window->show();
+    Connect();
+    ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
+    sim->HoldReplies(true);
+    const int heard = sim->RequestCount();
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount() > heard; })) << "a request awaits its answer";
+
+    ASSERT_FALSE(testsupport::PressCloseBox(window.get()));
+    QTest::mouseClick(window->Dialogs().fmExit->btnOK, Qt::LeftButton);
+    ASSERT_TRUE(window->HasAnyLink()) << "the event loop has not turned yet";
+    ASSERT_TRUE(testsupport::FireTimer(window->tmInLevelDet));
+    sim->HoldReplies(false);
+    ASSERT_TRUE(window->ClientSocket->waitForReadyRead(testsupport::kMustHappenMs)) << "the answer arrives";
+    ASSERT_TRUE(window->HasAnyLink());
+    ASSERT_TRUE(waitUntil([&] { return !window->isVisible() && !window->HasAnyLink(); }));
+
+    // The unit has heard all the editor wrote once it hears a marker written
+    // behind it on the same connection.
+    const ByteVector marker = SimUnit::PackReply(0, {0x7F, {}});
+    window->ClientSocket->write(reinterpret_cast<const char*>(marker.data()), qint64(marker.size()));
+    window->ClientSocket->flush();
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<SimUnit::Request> requests = sim->Requests();
+        return std::any_of(requests.begin(), requests.end(), [&](const SimUnit::Request& r) { return r.frame == marker; });
+    }));
+    std::vector<std::uint8_t> codes;
+    for (const SimUnit::Request& r : sim->Requests())
+        if (Carries(r, transport) && r.frame != marker)
+            codes.push_back(r.frame[5]);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), kDisconnect);
+    EXPECT_EQ(Heard(transport, kDisconnect), 1);
 }

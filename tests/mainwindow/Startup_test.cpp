@@ -241,7 +241,7 @@ TEST_F(Startup, CloseAsksFirstThenOkReleasesTheUnitAndClosesLinksInOrder)
     ASSERT_TRUE(waitUntil([&] { return !window->isVisible(); }));
     ASSERT_GT(log->sent.size(), sentBefore);
     EXPECT_EQ(log->sent.back().code(), 0x11);
-    EXPECT_TRUE(log->sent.back().atOnce);
+    EXPECT_TRUE(log->sent.back().lastWord);
     EXPECT_EQ(log->closed, closedBefore + 1);
     EXPECT_FALSE(window->HasAnyLink());
     EXPECT_FALSE(quit->isVisible()) << "no second dialog";

@@ -1038,6 +1038,31 @@ void SimUnit::Hold(bool held)
     Wake();
 }
 
+void SimUnit::HoldReplies(bool held)
+{
+    std::lock_guard lock(m_mutex);
+    m_repliesHeld = held;
+    if (held)
+        return;
+    for (Output& reply : m_heldReplies) {
+        // Behind whatever is still to be written on the same connection.
+        reply.dueUs = NowUs();
+        for (const Output& o : m_outputs)
+            if (o.via == reply.via)
+                reply.dueUs = std::max(reply.dueUs, o.dueUs + 1);
+        m_outputs.push_back(std::move(reply));
+    }
+    m_heldReplies.clear();
+    Wake();
+}
+
+void SimUnit::MarkPty(const ByteVector& frame)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_ptySlave >= 0)
+        [[maybe_unused]] auto n = ::write(m_ptySlave, frame.data(), frame.size());
+}
+
 void SimUnit::SetFaults(const Faults& faults)
 {
     std::lock_guard lock(m_mutex);
@@ -1096,12 +1121,14 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
     Faults faults;
     std::uint8_t id;
     std::size_t index = 0;
+    bool replyHeld = false;
     {
         std::lock_guard lock(m_mutex);
         if (m_held) {
             m_heldFrames.emplace_back(via, frame);
             return;
         }
+        replyHeld = m_repliesHeld;
         m_requests.push_back({readUs, via, frame});
         index = m_requests.size() - 1;
         if (frame[5] == m_dropCode && --m_dropCountdown == 0) {
@@ -1151,6 +1178,11 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
         // The request is still the one recorded unless the list was cleared meanwhile.
         if (index < m_requests.size() && m_requests[index].atUs == readUs)
             m_requests[index].replyBytes = all.size();
+        if (replyHeld) {
+            if (!all.empty())
+                m_heldReplies.push_back({0, via, all, index, readUs});
+            return;
+        }
     }
     if (via == Via::Pty) {
         std::lock_guard lock(m_mutex);

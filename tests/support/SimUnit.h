@@ -147,6 +147,14 @@ public:
     // nor answers them; let go, it handles them in the order they came, as a
     // unit busy for a while would.
     void Hold(bool held);
+    // A unit slow to answer: it takes and records every frame as it comes
+    // but keeps its answers back; let go, it writes the answers kept, in the
+    // order it made them.
+    void HoldReplies(bool held);
+    // Writes a frame on the editor's end of the pty, behind every byte the
+    // editor wrote there before: once the unit has recorded it, it has heard
+    // all of those. A marker for tests.
+    void MarkPty(const ByteVector& frame);
 
     std::vector<Request> Requests() const;
     int RequestCount() const;
@@ -206,6 +214,8 @@ private:
     int m_silenceCountdown = 0;
     bool m_held = false;
     std::vector<std::pair<Via, ByteVector>> m_heldFrames;
+    bool m_repliesHeld = false;
+    std::vector<Output> m_heldReplies;
     bool m_quit = false;
     std::shared_ptr<HidUnit> m_hid;
     std::map<Via, FrameAssembler> m_assemblers;
