@@ -17,7 +17,7 @@ constexpr TColor kBoxColour = 14211288; // light grey
 } // namespace
 
 TConfirmForm::TConfirmForm(DialogTextHost& host, const Shape& shape, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_host(host)
     , m_shape(shape)
 {
@@ -58,12 +58,6 @@ void TConfirmForm::FormShow()
     m_message->setText(m_host.GetLanguageText(QLatin1String(m_shape.messageKey)));
     btnOK->setText(m_host.GetLanguageText(QLatin1String(m_shape.okKey)));
     m_cancel->setText(m_host.GetLanguageText(QLatin1String(m_shape.cancelKey)));
-}
-
-void TConfirmForm::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TConfirmForm::reject()

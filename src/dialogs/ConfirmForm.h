@@ -4,14 +4,14 @@
 // (with an icon in some), OK and Cancel. Each show sets the texts again from
 // the current language. Escape and the close box take the Cancel path.
 
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class DialogTextHost;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class TConfirmForm : public QDialog
+class TConfirmForm : public TForm
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Image1 = nullptr; // null where the dialog has no icon
 
-    void FormShow();
+    void FormShow() override;
     void reject() override;
 
 protected:
@@ -47,7 +47,6 @@ protected:
     // Closes the dialog without running the Cancel path again.
     void CloseForm() { QDialog::reject(); }
 
-    void showEvent(QShowEvent* event) override;
 
 private:
     DialogTextHost& m_host;

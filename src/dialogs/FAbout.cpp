@@ -38,7 +38,7 @@ QPixmap Badge()
 } // namespace
 
 TfmAbout::TfmAbout(DialogTextHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_texts(host)
 {
     setObjectName(QStringLiteral("fmAbout"));
@@ -78,10 +78,4 @@ void TfmAbout::FormShow()
 void TfmAbout::btnOKClick()
 {
     accept();
-}
-
-void TfmAbout::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "dialogs/PresetDialogHost.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class QLabel;
 class QPushButton;
 
 // The about box; its labels keep their texts in every language.
-class TfmAbout : public QDialog
+class TfmAbout : public TForm
 {
     Q_OBJECT
 
@@ -23,11 +22,8 @@ public:
     QPushButton* btnOK = nullptr;
     QLabel* Image1 = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void btnOKClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     DialogTextHost& m_texts;

@@ -51,7 +51,7 @@ int Segments(int level)
 } // namespace
 
 TfmAec::TfmAec(AecDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmAec"));
@@ -178,12 +178,6 @@ void TfmAec::BuildTestGroups()
     connect(bnRead, &QPushButton::clicked, this, &TfmAec::bnReadClick);
     connect(bnCsWrite, &QPushButton::clicked, this, &TfmAec::bnCsWriteClick);
     connect(bnCsRead, &QPushButton::clicked, this, &TfmAec::bnCsReadClick);
-}
-
-void TfmAec::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmAec::FormShow()

@@ -5,8 +5,8 @@
 // write and read registers of the canceller and of the CS4272 codec.
 
 #include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/Form.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfmAec : public QDialog
+class TfmAec : public TForm
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ public:
     QLabel* lbCsReadData = nullptr;
     BmpButton* rzbAecBypass = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void rzbAecLevel0Click(QObject* sender);
     void isAecGainInputChange(QObject* sender);
     void isAecGainVcsInChange(QObject* sender);
@@ -81,9 +81,6 @@ public:
     void bnReadClick();
     void bnCsWriteClick();
     void bnCsReadClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildTestGroups();

@@ -45,7 +45,7 @@ QString TfmAutoMix::WeightText(int p)
 }
 
 TfmAutoMix::TfmAutoMix(AuxBusDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmAutoMix"));
@@ -181,12 +181,6 @@ void TfmAutoMix::ShowDugan()
         ratio->SetPosition(FAutoMixRecord.ratio);
     ShowTimeText();
     ShowRatioText();
-}
-
-void TfmAutoMix::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmAutoMix::FormShow()

@@ -8,14 +8,13 @@
 
 #include "model/UnitImage.h"
 #include "platform/widgets/ControlRegistry.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <cstdint>
 
 class AuxBusDialogHost;
 
-class TfmAutoMix : public QDialog
+class TfmAutoMix : public TForm
 {
     Q_OBJECT
 
@@ -49,7 +48,7 @@ public:
     // The weight read-out of a whole knob position.
     static QString WeightText(int position);
 
-    void FormShow();
+    void FormShow() override;
     void isDuganTimeChange(QObject* sender);
     void isDuganRatioChange(QObject* sender);
     void rzbDuganAutoClick(QObject* sender);
@@ -57,9 +56,6 @@ public:
     void slDuganAutoIn01ChangeUser(QObject* sender);
     void kbDuganWeightIn01PositionChange(QObject* sender);
     void kbDuganWeightIn01MouseMove(QObject* sender);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildStrip(int input, const QRect& geometry);

@@ -23,7 +23,7 @@ using dialogcontrols::MsText;
 using dialogcontrols::ThresholdText;
 
 TfmCamera::TfmCamera(AuxBusDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmCamera"));
@@ -105,12 +105,6 @@ void TfmCamera::ShowCameraPosition(int input)
 {
     if (auto* label = Find<QLabel>(QStringLiteral("lbCameraPos")))
         label->setText(input == 0 ? QStringLiteral("None") : QStringLiteral("In%1").arg(input));
-}
-
-void TfmCamera::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmCamera::FormShow()

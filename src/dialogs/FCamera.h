@@ -7,14 +7,13 @@
 
 #include "model/UnitImage.h"
 #include "platform/widgets/ControlRegistry.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <cstdint>
 
 class AuxBusDialogHost;
 
-class TfmCamera : public QDialog
+class TfmCamera : public TForm
 {
     Q_OBJECT
 
@@ -42,15 +41,12 @@ public:
         return m_controls.Find<T>(name);
     }
 
-    void FormShow();
+    void FormShow() override;
     void isThresholdChange(QObject* sender);
     void isAttackChange(QObject* sender);
     void isReleaseChange(QObject* sender);
     void rzbAMatrixClick(QObject* sender);
     void rzcCameraDefaultChange(int index);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowReadOuts();

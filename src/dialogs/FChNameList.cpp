@@ -31,7 +31,7 @@ QString RowLabel(int channel)
 } // namespace
 
 TfmChNameList::TfmChNameList(ChannelNameDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmChNameList"));
@@ -92,12 +92,6 @@ QLineEdit* TfmChNameList::Edit(int channel) const
 QString TfmChNameList::StoredName(int channel) const
 {
     return AnsiToWide(m_host.StoredChannelName(channel).left(kNameBytes));
-}
-
-void TfmChNameList::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmChNameList::FormShow()

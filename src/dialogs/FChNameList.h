@@ -3,14 +3,14 @@
 // Every channel's name in one list: the 24 inputs, the Eff bus (shown, not
 // edited) and the 16 outputs. Set applies the changed names, in channel order.
 
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class ChannelNameDialogHost;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class TfmChNameList : public QDialog
+class TfmChNameList : public TForm
 {
     Q_OBJECT
 
@@ -27,12 +27,9 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void btnOKClick();
     void btnCancelClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString StoredName(int channel) const;

@@ -13,7 +13,7 @@ constexpr int kNameBytes = 8;
 }
 
 TfmChannelName::TfmChannelName(ChannelNameDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmChannelName"));
@@ -55,13 +55,6 @@ void TfmChannelName::SetEditName(const QByteArray& name)
 QByteArray TfmChannelName::EditName() const
 {
     return WideToAnsiKeeping(edName->text(), m_shownName);
-}
-
-void TfmChannelName::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 void TfmChannelName::FormShow()

@@ -2,15 +2,16 @@
 
 // Renames the one channel whose name label was clicked on the matrix page.
 
+#include "platform/widgets/Form.h"
+
 #include <QByteArray>
-#include <QDialog>
 
 class ChannelNameDialogHost;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfmChannelName : public QDialog
+class TfmChannelName : public TForm
 {
     Q_OBJECT
 
@@ -36,13 +37,10 @@ public:
     QPushButton* btnOK = nullptr;
     QPushButton* bnCancel = nullptr;
 
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void btnOKClick();
     void bnCancelClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     ChannelNameDialogHost& m_host;

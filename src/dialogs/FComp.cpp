@@ -28,7 +28,7 @@ TfmComp::Curve TfmComp::TransferCurve(int thresholdPosition, int ratioIndex)
 }
 
 TfmComp::TfmComp(AuxBusDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmComp"));
@@ -102,12 +102,6 @@ void TfmComp::SetCompLed(bool active)
 {
     if (auto* led = Find<Led>(QStringLiteral("ilrCompLed")))
         led->SetActive(active);
-}
-
-void TfmComp::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmComp::FormShow()

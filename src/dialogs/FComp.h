@@ -7,8 +7,8 @@
 
 #include "model/UnitImage.h"
 #include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/Form.h"
 
-#include <QDialog>
 #include <QPointF>
 
 #include <array>
@@ -17,7 +17,7 @@
 class AuxBusDialogHost;
 class XYPlot;
 
-class TfmComp : public QDialog
+class TfmComp : public TForm
 {
     Q_OBJECT
 
@@ -47,14 +47,11 @@ public:
         return m_controls.Find<T>(name);
     }
 
-    void FormShow();
+    void FormShow() override;
     void isThresholdChange(QObject* sender);
     void isAttackChange(QObject* sender);
     void isReleaseChange(QObject* sender);
     void isRatioChange(QObject* sender);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     // false: a control it needs is missing.

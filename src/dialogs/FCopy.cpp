@@ -32,7 +32,7 @@ DropDownList* List(QGroupBox* group, const char* name, const QStringList& items,
 } // namespace
 
 TfmCopy::TfmCopy(CopyDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmCopy"));
@@ -58,12 +58,6 @@ TfmCopy::TfmCopy(CopyDialogHost& host, QWidget* parent)
     for (QPushButton* copy : {bnInChCopy, bnOutChCopy})
         connect(copy, &QPushButton::clicked, this, [this, copy] { bnInChCopyClick(copy->property("tag").toInt()); });
     connect(bnExit, &QPushButton::clicked, this, &TfmCopy::bnExitClick);
-}
-
-void TfmCopy::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmCopy::FormShow()

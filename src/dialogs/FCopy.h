@@ -3,14 +3,14 @@
 // Copies one analogue input's settings to another, or one analogue output's.
 // The dialog stays open for further copies.
 
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class CopyDialogHost;
 class DropDownList;
 class QGroupBox;
 class QPushButton;
 
-class TfmCopy : public QDialog
+class TfmCopy : public TForm
 {
     Q_OBJECT
 
@@ -27,13 +27,10 @@ public:
     QPushButton* bnOutChCopy = nullptr; // Tag 1
     QPushButton* bnExit = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     // Tag 0 copies between inputs, 1 between outputs.
     void bnInChCopyClick(int tag);
     void bnExitClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     CopyDialogHost& m_host;

@@ -47,7 +47,7 @@ QString TfmGroupCtrl::GroupSuffix(int group)
 }
 
 TfmGroupCtrl::TfmGroupCtrl(GroupCtrlHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmGroupCtrl"));
@@ -114,12 +114,6 @@ std::pair<std::uint32_t, std::uint16_t> TfmGroupCtrl::GroupRecord(int group) con
         return {};
     const LGroupCtrlRecord& r = FGroupRecords[std::size_t(group)];
     return {r.volume | std::uint32_t(r.mute) << 8 | std::uint32_t(r.members) << 16, r.danteMembers};
-}
-
-void TfmGroupCtrl::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmGroupCtrl::FormShow()

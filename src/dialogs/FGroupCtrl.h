@@ -7,8 +7,7 @@
 
 #include "model/UnitImage.h"
 #include "platform/widgets/ControlRegistry.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +15,7 @@
 
 class GroupCtrlHost;
 
-class TfmGroupCtrl : public QDialog
+class TfmGroupCtrl : public TForm
 {
     Q_OBJECT
 
@@ -36,13 +35,10 @@ public:
     // "InA".."InD" for groups 0-3, "Out1".."Out4" for 4-7.
     static QString GroupSuffix(int group);
 
-    void FormShow();
+    void FormShow() override;
     void isGroupCtrlVolInAChange(QObject* sender);
     void rzbGroupCtrlMuteInAClick(QObject* sender);
     void rzbGroupCtrlSel01InAClick(QObject* sender);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildGroup(int group, const QRect& geometry);

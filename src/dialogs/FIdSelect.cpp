@@ -14,7 +14,7 @@ TfmIdSelect* fmIdSelect = nullptr;
 
 
 TfmIdSelect::TfmIdSelect(UnitIdDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmIdSelect"));
@@ -58,12 +58,6 @@ void TfmIdSelect::FormShow()
     bnSet->setText(m_host.GetLanguageText(QStringLiteral("SID_SET")));
     bnExit->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT")));
     edId->SetValue(m_host.GetUnitId());
-}
-
-void TfmIdSelect::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmIdSelect::bnExitClick()

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "dialogs/LinkDialogHosts.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/NumberEdit.h"
-
-#include <QDialog>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
 // Sets the unit ID alone.
-class TfmIdSelect : public QDialog
+class TfmIdSelect : public TForm
 {
     Q_OBJECT
 
@@ -26,12 +25,9 @@ public:
 
     void SetEditable(bool editable);
 
-    void FormShow();
+    void FormShow() override;
     void bnSetClick();
     void bnExitClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     UnitIdDialogHost& m_host;

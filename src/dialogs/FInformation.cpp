@@ -13,7 +13,7 @@
 TfmInformation* fmInformation = nullptr;
 
 TfmInformation::TfmInformation(DialogTextHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_texts(host)
 {
     setObjectName(QStringLiteral("fmInformation"));
@@ -62,10 +62,4 @@ void TfmInformation::FormShow()
 void TfmInformation::btnOKClick()
 {
     accept();
-}
-
-void TfmInformation::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dialogs/PresetDialogHost.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class QGroupBox;
 class QLabel;
@@ -10,7 +9,7 @@ class QPushButton;
 
 // The shared message window: a caller puts a text into lbMessage and shows it
 // modally; OK closes it.
-class TfmInformation : public QDialog
+class TfmInformation : public TForm
 {
     Q_OBJECT
 
@@ -24,11 +23,8 @@ public:
     QLabel* lbMessage = nullptr;
     QLabel* Image1 = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void btnOKClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     DialogTextHost& m_texts;

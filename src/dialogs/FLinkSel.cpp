@@ -34,7 +34,7 @@ const TfmLinkSel::Grid TfmLinkSel::kIn{true, 16, 0};
 const TfmLinkSel::Grid TfmLinkSel::kOut{false, 8, 26};
 
 TfmLinkSel::TfmLinkSel(LinkSelHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+    : TForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint)
     , m_host(host)
 {
@@ -87,12 +87,6 @@ QGroupBox* TfmLinkSel::BuildGrid(const Grid& grid, const QRect& geometry)
 PowerButton* TfmLinkSel::Cell(bool input, int row, int column) const
 {
     return m_cells.Find<PowerButton>(CellName(input, row, column));
-}
-
-void TfmLinkSel::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmLinkSel::FormShow()

@@ -7,8 +7,7 @@
 // way of closing puts the grids back as the model has them.
 
 #include "platform/widgets/ControlRegistry.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <cstdint>
 
@@ -17,7 +16,7 @@ class PowerButton;
 class QGroupBox;
 class QPushButton;
 
-class TfmLinkSel : public QDialog
+class TfmLinkSel : public TForm
 {
     Q_OBJECT
 
@@ -41,7 +40,7 @@ public:
     PowerButton* Cell(bool input, int row, int column) const;
     bool LinkEdited() const { return FLinkEdited != 0; }
 
-    void FormShow();
+    void FormShow() override;
     void bnSetClick();
     void bnExitClick();
 
@@ -53,9 +52,6 @@ public:
 public slots:
     // Escape and the close box are Exit: abandoned clicks are never applied later.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Grid

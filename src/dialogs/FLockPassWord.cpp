@@ -12,7 +12,7 @@
 #include <QTimer>
 
 TfmLockPassWord::TfmLockPassWord(LockDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName("fmLockPassWord");
@@ -31,12 +31,6 @@ TfmLockPassWord::TfmLockPassWord(LockDialogHost& host, QWidget* parent)
     connect(bnCancel, &QPushButton::clicked, this, &TfmLockPassWord::bnCancelClick);
     connect(tmCheck, &QTimer::timeout, this, &TfmLockPassWord::tmCheckTimer);
     connect(tmCmd, &QTimer::timeout, this, &TfmLockPassWord::tmCmdTimer);
-}
-
-void TfmLockPassWord::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmLockPassWord::FormShow()

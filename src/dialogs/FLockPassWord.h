@@ -4,7 +4,7 @@
 // verdict. Accepted: the loading chain goes on; cancelled or no verdict: the
 // editor releases the unit and goes offline.
 
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class TfmLockPassWord : public QDialog
+class TfmLockPassWord : public TForm
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ public:
     std::uint8_t UnlockResult() const { return FUnlockResult; }
     std::uint8_t PollCount() const { return FPollCount; }
 
-    void FormShow();
+    void FormShow() override;
     void RzBmpButton1Click();
     void tmCheckTimer();
     void tmCmdTimer();
@@ -44,9 +44,6 @@ public:
 
     // Escape and closing the window take the Cancel path.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ClearBox();

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName("fmLockSetup");
@@ -28,12 +28,6 @@ TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
     connect(btnOK, &QPushButton::clicked, this, &TfmLockSetup::RzBmpButton1Click);
     connect(btnExit, &QPushButton::clicked, this, &TfmLockSetup::btnExitClick);
     connect(tmClose, &QTimer::timeout, this, &TfmLockSetup::tmCloseTimer);
-}
-
-void TfmLockSetup::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmLockSetup::FormShow()

@@ -2,7 +2,7 @@
 
 // Sets the unit's operation-lock password; the editor then goes offline.
 
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class LockDialogHost;
 class QLabel;
@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class TfmLockSetup : public QDialog
+class TfmLockSetup : public TForm
 {
     Q_OBJECT
 
@@ -23,13 +23,10 @@ public:
     QPushButton* btnExit = nullptr;
     QPushButton* btnOK = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void RzBmpButton1Click();
     void btnExitClick();
     void tmCloseTimer();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     LockDialogHost& m_host;

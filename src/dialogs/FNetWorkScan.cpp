@@ -14,7 +14,7 @@
 TfmNetwork* fmNetwork = nullptr;
 
 TfmNetwork::TfmNetwork(ScanDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmNetwork"));
@@ -79,12 +79,6 @@ void TfmNetwork::FormShow()
     btnOK->setText(Text("SID_START_SCAN"));
     btnExit->setText(Text("SID_DEMO"));
     btnId->setText(Text("SID_SET"));
-}
-
-void TfmNetwork::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmNetwork::SetButtonsEnabled(bool enabled)

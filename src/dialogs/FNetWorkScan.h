@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dialogs/LinkDialogHosts.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <cstdint>
 
@@ -25,7 +24,7 @@ struct TScanTimes {
 // The link scan dialog: tries the USB or network unit, then every serial port,
 // one after another, and closes when a unit passes the handshake and the
 // identity check.
-class TfmNetwork : public QDialog
+class TfmNetwork : public TForm
 {
     Q_OBJECT
 
@@ -59,7 +58,7 @@ public:
     void SetTimes(const TScanTimes& times) { FTimes = times; }
     const TScanTimes& Times() const { return FTimes; }
 
-    void FormShow();
+    void FormShow() override;
     void btnOKClick();
     void btnIdClick();
     void btnExitClick();
@@ -67,9 +66,6 @@ public:
     // Escape, the close box and Demo: the scan ends here. Nothing of it goes
     // on hidden, and the editor can connect again.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void tmConnectTimer();

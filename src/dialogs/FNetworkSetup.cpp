@@ -33,7 +33,7 @@ void ClampId(TNumberEdit* edit)
 } // namespace
 
 TfmNetworkSetup::TfmNetworkSetup(NetworkSetupDialogHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmNetworkSetup"));
@@ -143,12 +143,6 @@ void TfmNetworkSetup::FormShow()
     lbMessage->setText(m_host.GetLanguageText(QStringLiteral("SID_IP_NUMBER")));
     bnSet->setText(m_host.GetLanguageText(QStringLiteral("SID_SET")));
     bnExit->setText(m_host.GetLanguageText(QStringLiteral("SID_EXIT")));
-}
-
-void TfmNetworkSetup::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmNetworkSetup::bnExitClick()

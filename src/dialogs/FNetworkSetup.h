@@ -1,9 +1,8 @@
 #pragma once
 
 #include "dialogs/LinkDialogHosts.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/NumberEdit.h"
-
-#include <QDialog>
 
 class QGroupBox;
 class QLabel;
@@ -11,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 
 // Sets the unit ID the editor addresses and tells the unit a new ID and IP address.
-class TfmNetworkSetup : public QDialog
+class TfmNetworkSetup : public TForm
 {
     Q_OBJECT
 
@@ -38,15 +37,12 @@ public:
     // Enables the whole set-up, or greys it out (silver boxes).
     void SetEditable(bool editable);
 
-    void FormShow();
+    void FormShow() override;
     void bnSetClick();
     void bnExitClick();
 
     // Escape and the close box are Exit: an ID typed and not set is dropped.
     void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     TNumberEdit* Octet(int index) const;

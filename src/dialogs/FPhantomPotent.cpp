@@ -20,7 +20,7 @@ QChar Letter(int n)
 } // namespace
 
 TfmPhantomPotent::TfmPhantomPotent(DialogCommandHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmPhantomPotent"));

@@ -5,13 +5,13 @@
 // waiting; it keeps no model state and nothing refreshes it.
 
 #include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/Form.h"
 
-#include <QDialog>
 #include <QString>
 
 class DialogCommandHost;
 
-class TfmPhantomPotent : public QDialog
+class TfmPhantomPotent : public TForm
 {
     Q_OBJECT
 

@@ -10,7 +10,7 @@
 TfmProcess* fmProcess = nullptr;
 
 TfmProcess::TfmProcess(DialogTextHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
     , m_texts(host)
 {
     setObjectName(QStringLiteral("fmProcess"));
@@ -45,12 +45,6 @@ TfmProcess::~TfmProcess()
 void TfmProcess::FormShow()
 {
     setWindowTitle(m_texts.GetLanguageText(QStringLiteral("SID_PROCESS")));
-}
-
-void TfmProcess::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmProcess::keyPressEvent(QKeyEvent* event)

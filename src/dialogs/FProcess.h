@@ -1,15 +1,14 @@
 #pragma once
 
 #include "dialogs/PresetDialogHost.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 class QProgressBar;
 class QStatusBar;
 
 // Progress window of the long exchanges with the unit; its callers set the
 // text and the bar, show it and close it. It has no button.
-class TfmProcess : public QDialog
+class TfmProcess : public TForm
 {
     Q_OBJECT
 
@@ -20,10 +19,9 @@ public:
     QStatusBar* StatusBar = nullptr;
     QProgressBar* ProgressBar = nullptr;
 
-    void FormShow();
+    void FormShow() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // The user cannot end a transfer's window: Escape and the close box do
     // nothing; the callers' close() and hide() still do.
     void keyPressEvent(QKeyEvent* event) override;

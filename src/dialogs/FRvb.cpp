@@ -82,7 +82,7 @@ std::uint16_t& ReverbField(LReverbBlock& b, int tag)
 } // namespace
 
 TfmRvb::TfmRvb(EffectDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmRvb"));
@@ -145,12 +145,6 @@ void TfmRvb::ShowFaders(int effectVolume)
     SetBar("isRvbTime", reverb.time);
     SetBar("isRvbPreDelay", reverb.preDelay);
     SetBar("isEffectVol", effectVolume);
-}
-
-void TfmRvb::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmRvb::FormShow()

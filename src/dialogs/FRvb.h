@@ -5,8 +5,8 @@
 
 #include "model/UnitImage.h"
 #include "platform/widgets/ControlRegistry.h"
+#include "platform/widgets/Form.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class EffectDialogHost;
 class QGroupBox;
 class TrackBar;
 
-class TfmRvb : public QDialog
+class TfmRvb : public TForm
 {
     Q_OBJECT
 
@@ -47,13 +47,10 @@ public:
 
     QGroupBox* rzgRvbEcho = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void isEchoGainChange(QObject* sender);
     void isRvbGainChange(QObject* sender);
     void isEffectVolChange(QObject* sender);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void SetBar(const char* name, int position);

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 TfmStoreName::TfmStoreName(PresetDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
     , m_home(parent)
 {
@@ -41,13 +41,6 @@ void TfmStoreName::SetEditName(const QByteArray& name)
 {
     m_shownName = AnsiWithoutTrailingBlanks(name);
     edName->setText(AnsiToWide(m_shownName));
-}
-
-void TfmStoreName::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 void TfmStoreName::changeEvent(QEvent* event)

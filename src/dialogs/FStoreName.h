@@ -4,8 +4,9 @@
 // for a name and stores; from the recall list it shows the name read-only and
 // recalls.
 
+#include "platform/widgets/Form.h"
+
 #include <QByteArray>
-#include <QDialog>
 
 class PresetDialogHost;
 class QLabel;
@@ -14,7 +15,7 @@ class QPushButton;
 class TfmRecallPreset;
 class TfmStorePreset;
 
-class TfmStoreName : public QDialog
+class TfmStoreName : public TForm
 {
     Q_OBJECT
 
@@ -38,8 +39,8 @@ public:
     int PresetIndex() const { return FPresetIndex; }
     bool StoreMode() const { return FStoreMode; }
 
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void btnOKClick();
     void bnCancelClick();
 
@@ -48,7 +49,6 @@ public:
     static QByteArray NameField(const QString& text);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -44,7 +44,7 @@ protected:
 } // namespace
 
 TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool storeList, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
     , m_nameDialog(&nameDialog)
     , m_storeList(storeList)
@@ -117,12 +117,6 @@ void TPresetList::SetPresetName(int line, const QByteArray& name14)
 QByteArray TPresetList::PresetName(int line) const
 {
     return line >= 0 && line < LineCount() ? m_names[std::size_t(line)] : QByteArray();
-}
-
-void TPresetList::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TPresetList::FormShow()

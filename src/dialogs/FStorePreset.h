@@ -5,9 +5,9 @@
 // two-column grid; choosing a row opens the name dialog for that preset.
 
 #include "model/PresetTransfer.h"
+#include "platform/widgets/Form.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
@@ -19,7 +19,7 @@ class QPushButton;
 class QTableWidget;
 class TfmStoreName;
 
-class TPresetList : public QDialog
+class TPresetList : public TForm
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     QByteArray PresetName(int line) const;
     int LineCount() const { return int(m_names.size()); }
 
-    void FormShow();
+    void FormShow() override;
     // A row of the grid was chosen (0-based, without the title row).
     void SelectRow(int row);
     void bnCancelClick();
@@ -41,7 +41,6 @@ public:
 protected:
     TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool storeList, QWidget* parent);
     ~TPresetList() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString Label(int line) const;

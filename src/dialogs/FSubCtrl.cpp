@@ -34,7 +34,7 @@ QString VolumeText(int volume)
 } // namespace
 
 TfmSubCtrl::TfmSubCtrl(GroupCtrlHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : TForm(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmSubCtrl"));
@@ -91,12 +91,6 @@ std::uint32_t TfmSubCtrl::SubCtrlRecord(int side) const
         return 0;
     const LSubCtrlRecord& r = side == 0 ? FInSubCtrl : FOutSubCtrl;
     return r.volume | std::uint32_t(r.mute) << 8 | std::uint32_t(r.select) << 16;
-}
-
-void TfmSubCtrl::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmSubCtrl::FormShow()

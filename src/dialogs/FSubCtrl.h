@@ -7,15 +7,14 @@
 
 #include "model/UnitImage.h"
 #include "platform/widgets/ControlRegistry.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <array>
 #include <cstdint>
 
 class GroupCtrlHost;
 
-class TfmSubCtrl : public QDialog
+class TfmSubCtrl : public TForm
 {
     Q_OBJECT
 
@@ -33,13 +32,10 @@ public:
         return m_controls.Find<T>(name);
     }
 
-    void FormShow();
+    void FormShow() override;
     void isInSubCtrlVolChange(QObject* sender);
     void rzbInSubCtrlMuteClick(QObject* sender);
     void rzbInSubCtrlSelAClick(QObject* sender);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildSide(int side, const QRect& geometry);

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 TfmTest::TfmTest(TestSignalDialogHost& host, QWidget* parent)
-    : QDialog(parent)
+    : TForm(parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("fmTest"));
@@ -52,12 +52,6 @@ QStringList TfmTest::SineFrequencies()
             "125Hz",  "160Hz",  "200Hz",   "250Hz",  "315Hz",  "400Hz",   "500Hz", "630Hz",
             "800Hz",  "1KHz",   "1.25KHz", "1.6KHz", "2KHz",   "2.5KHz",  "3.15KHz", "4KHz",
             "5KHz",   "6.3KHz", "8KHz",    "10KHz",  "12.5KHz", "16KHz",  "20KHz"};
-}
-
-void TfmTest::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TfmTest::FormShow()

@@ -3,7 +3,8 @@
 // The unit's test signal: the analogue input, pink or white noise, or a sine
 // at one of 31 third-octave frequencies. Each choice is sent at once.
 
-#include <QDialog>
+#include "platform/widgets/Form.h"
+
 #include <QStringList>
 
 class DropDownList;
@@ -12,7 +13,7 @@ class QPushButton;
 class RadioButton;
 class TestSignalDialogHost;
 
-class TfmTest : public QDialog
+class TfmTest : public TForm
 {
     Q_OBJECT
 
@@ -34,13 +35,10 @@ public:
     DropDownList* cbSineFreq = nullptr;
     QPushButton* bnExit = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void rbAnalogInClick(QObject* sender);
     void cbSineFreqSelect();
     void bnExitClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void SendWorkMode(int kind);

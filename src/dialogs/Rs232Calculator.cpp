@@ -97,7 +97,7 @@ QPixmap Backdrop()
 } // namespace
 
 TRs232Calculator::TRs232Calculator(rs232::Captions captions, const char* formName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : TForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_captions(captions)
 {
@@ -258,12 +258,6 @@ void TRs232Calculator::BuildPanels()
             AddBox(gbExtraMatrix, QStringLiteral("ckb2In%1").arg(i + 17), QStringLiteral("Dan%1").arg(i + 1), i, i + 8);
         connect(dante, &QCheckBox::toggled, this, [this, dante] { ckb2In17Click(dante); });
     }
-}
-
-void TRs232Calculator::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 DropDownList* TRs232Calculator::Picker(const QString& name) const

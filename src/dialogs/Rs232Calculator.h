@@ -8,8 +8,7 @@
 
 #include "dialogs/Rs232CmdTable.h"
 #include "platform/widgets/ControlRegistry.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <array>
 
@@ -22,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QStackedWidget;
 
-class TRs232Calculator : public QDialog
+class TRs232Calculator : public TForm
 {
     Q_OBJECT
 
@@ -55,7 +54,7 @@ public:
     int ChannelMask() const { return FChannelMask; }
     rs232::Captions CaptionSet() const { return m_captions; }
 
-    void FormShow() {}
+    void FormShow() override {}
     void cbTypeChange();
     void cbIdChange();
     void cb1FactoryUserSelChange();
@@ -89,7 +88,6 @@ public:
 
 protected:
     TRs232Calculator(rs232::Captions captions, const char* formName, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildCommandGroup();

@@ -20,7 +20,7 @@ constexpr int kLabelTop = 8;
 
 TRs232CodeWindow::TRs232CodeWindow(DialogTextHost& host, rs232::Captions captions, const char* formName,
                                    const char* designCaption, int labelHeight, QWidget* parent)
-    : QDialog(parent, Qt::Window)
+    : TForm(parent, Qt::Window)
     , m_host(host)
     , m_captions(captions)
 {
@@ -154,12 +154,6 @@ void TRs232CodeWindow::FormClose()
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     const QSize frame = frameGeometry().size() - geometry().size();
     resize(kClosedWidth - frame.width(), kClosedHeight - frame.height());
-}
-
-void TRs232CodeWindow::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
 }
 
 void TRs232CodeWindow::resizeEvent(QResizeEvent* event)

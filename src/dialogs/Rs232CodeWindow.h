@@ -5,8 +5,7 @@
 // the Chinese window differ only in their document.
 
 #include "dialogs/Rs232CmdTable.h"
-
-#include <QDialog>
+#include "platform/widgets/Form.h"
 
 #include <array>
 
@@ -16,7 +15,7 @@ class QScrollBar;
 class TCodeFigure;
 class TRichTextLabel;
 
-class TRs232CodeWindow : public QDialog
+class TRs232CodeWindow : public TForm
 {
     Q_OBJECT
 
@@ -37,7 +36,7 @@ public:
     QScrollBar* HorzScrollBar() const;
 
     void LoadDocument();
-    void FormShow();
+    void FormShow() override;
     void FormResize();
     // The window's key handler; keys it does not know do nothing.
     void FormKeyDown(int key);
@@ -49,7 +48,6 @@ protected:
     TRs232CodeWindow(DialogTextHost& host, rs232::Captions captions, const char* formName, const char* designCaption,
                      int labelHeight, QWidget* parent);
 
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "dialogs/SplashScreen.h"
 
 #include "dialogs/FormParts.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ void TSplashScreen::CloseOnShowOf(QWidget* mainWindow)
 
 bool TSplashScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != nullptr && watched == m_mainWindow && event->type() == QEvent::Show) {
+    if (watched != nullptr && watched == m_mainWindow && IsFormShow(event)) {
         m_mainWindow->removeEventFilter(this);
         m_mainWindow = nullptr;
         close();

@@ -4,8 +4,10 @@
 #include "dialogs/FHidData.h"
 #include "dialogs/FMemo.h"
 #include "dialogs/FLockPassWord.h"
+#include "dialogs/FLockSetup.h"
 #include "dialogs/FProcess.h"
 #include "support/WindowClose.h"
+#include "support/WindowRestore.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 
 #include <algorithm>
 
@@ -146,6 +149,55 @@ QPoint CentredCorner(const QRect& area, const QSize& frame, const QPoint& floor)
             std::max(area.y() + (area.height() - frame.height()) / 2, floor.y())};
 }
 } // namespace
+
+// A window brought back from the task bar was not shown again: it stays where
+// the user moved it and keeps what was typed. Hidden and shown again, it opens
+// where its position rule puts it and filled as on every show.
+TEST_F(WindowsTest, ADialogBroughtBackFromTheTaskBarKeepsItsPlaceAndWhatWasTyped)
+{
+    Start();
+    window->show();
+    modal::SetDialogAnswer([](QDialog*) { return modal::kLeaveOpen; });
+    const QRect screen = window->screen()->geometry();
+    const Forms& forms = window->Dialogs();
+    const struct {
+        const char* name;
+        QDialog* form;
+        QLineEdit* box;
+        QString typed;
+        QString filled; // what every show puts into the box
+        bool centred;   // opens centred on the screen; else where it was left
+    } cases[] = {
+        {"lock set-up", forms.fmLockSetup, forms.fmLockSetup->edName, QStringLiteral("1234"), QStringLiteral("9461"), true},
+        {"unlock", forms.fmLockPassWord, forms.fmLockPassWord->edName, QStringLiteral("5678"), QString(), true},
+        {"ID/IP set-up", forms.fmNetworkSetup, forms.fmNetworkSetup->edId, QStringLiteral("7"),
+         QString::number(window->GetUnitId()), false},
+    };
+    const QPoint moved(31, 17);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modal::ShowModal(c.form);
+        ASSERT_TRUE(c.form->isVisible());
+        EXPECT_EQ(c.box->text(), c.filled);
+        ASSERT_NE(c.form->pos(), moved);
+        c.form->move(moved);
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        ASSERT_EQ(c.box->text(), c.typed);
+
+        ASSERT_GT(testsupport::MinimiseAndRestore(c.form), 0);
+        EXPECT_EQ(c.form->pos(), moved);
+        EXPECT_EQ(c.box->text(), c.typed);
+
+        c.form->hide();
+        modal::ShowModal(c.form);
+        QCoreApplication::processEvents();
+        const QRect frame = c.form->frameGeometry();
+        EXPECT_EQ(frame.topLeft(), c.centred ? CentredCorner(screen, frame.size(), screen.topLeft()) : moved);
+        EXPECT_EQ(c.box->text(), c.filled);
+        c.form->hide();
+    }
+}
 
 TEST_F(WindowsTest, WindowsOpenCentredOnTheScreenOrTheirOwner)
 {

@@ -6,6 +6,7 @@
 #include "platform/widgets/MenuItem.h"
 #include "platform/widgets/XYPlot.h"
 #include "support/WindowClose.h"
+#include "support/WindowRestore.h"
 
 #include "controls/LMyFFTDrawHpLp6dB.h"
 #include "controls/curve/Plot.h"
@@ -188,6 +189,27 @@ TEST_F(Startup, APageButtonBringsItsParameterThenItsGraphPanelToTheFront)
     }
     // Anything but a page button changes nothing.
     window->Pages().rzbMenuInAClick(nullptr);
+}
+
+// Brought back from the task bar, the window stays where the user moved it;
+// hidden and shown again, it is centred again.
+TEST_F(Startup, TheWindowBroughtBackFromTheTaskBarStaysWhereItWasMoved)
+{
+    Start();
+    window->show();
+    const QPoint centred = window->pos();
+    const QPoint moved = centred + QPoint(57, 43);
+    window->move(moved);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->pos(), moved);
+
+    ASSERT_GT(testsupport::MinimiseAndRestore(window.get()), 0);
+    EXPECT_EQ(window->pos(), moved);
+    EXPECT_FALSE(window->isMinimized());
+
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->pos(), centred);
 }
 
 TEST_F(Startup, TransferPlotsHoldTheirSeededPoints)

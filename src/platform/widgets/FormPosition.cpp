@@ -1,5 +1,7 @@
 #include "platform/widgets/FormPosition.h"
 
+#include "platform/widgets/Form.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -26,7 +28,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The show event comes before the window system maps the window: no jump.
-        if (watched == m_form && event->type() == QEvent::Show)
+        if (watched == m_form && IsFormShow(event))
             Place();
         return false;
     }

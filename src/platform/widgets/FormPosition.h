@@ -3,8 +3,9 @@
 class QWidget;
 
 // Where a form opens, as the forms' Position names it. The position is taken
-// each time the form is shown, with the form's size at that moment; a form the
-// user moved opens at its place again on the next show. A corner that would
+// each time the form is shown (IsFormShow), with the form's size at that
+// moment; a form the user moved opens at its place again on the next show, and
+// one brought back from the task bar stays where it was. A corner that would
 // lie above or left of the area centred on is moved onto it, so the title bar
 // stays reachable on a small screen.
 enum class TPosition {

@@ -1,0 +1,18 @@
+#include "platform/widgets/Form.h"
+
+#include <QShowEvent>
+
+bool IsFormShow(const QEvent* event)
+{
+    return event != nullptr && event->type() == QEvent::Show && !event->spontaneous();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    const bool shown = IsFormShow(event);
+    if (shown)
+        FormShow();
+    QDialog::showEvent(event);
+    if (shown)
+        FormActivate();
+}
