@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 using testsupport::waitUntil;
@@ -43,6 +44,11 @@ struct Failure {
     // signal connected after it, or is called when the signal has no other.
     void (*cause)(HandlerFailures& test, const std::function<void()>& later);
 };
+
+void PrintTo(const Failure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
 
 class HandlerFailures : public MainFixture, public ::testing::WithParamInterface<Failure>
 {
