@@ -3,14 +3,13 @@
 #include "mainwindow/MainConstants.h"
 #include "platform/VectorState.h"
 #include "platform/widgets/AppException.h"
-
-#include <QApplication>
+#include "platform/widgets/Application.h"
 
 #include <exception>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     ClearUpperVectorState();
     try {
         QApplication::setApplicationName(QLatin1String(mainconst::kApplicationTitle));

@@ -6,15 +6,14 @@
 #include "mainwindow/FMain.h"
 #include "mainwindow/MainConstants.h"
 #include "platform/VectorState.h"
+#include "platform/widgets/Application.h"
 #include "support/LoopbackOptions.h"
-
-#include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     ClearUpperVectorState();
     QApplication::setApplicationName(QLatin1String(mainconst::kApplicationTitle));
     TSplashScreen splash;

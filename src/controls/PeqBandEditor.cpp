@@ -2,6 +2,7 @@
 
 #include "controls/PeqValueText.h"
 #include "model/ValueGrids.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ColorButton.h"
 #include "platform/widgets/PaletteColor.h"
 #include "platform/widgets/DropDownList.h"
@@ -182,7 +183,7 @@ void PeqBandEditor::createRow(int r)
 
     if (legacy_) {
         auto* check = new QCheckBox(FBypassString, this);
-        connect(check, &QCheckBox::clicked, this, [this, check] { ByPassClick(check); });
+        connect(check, &QCheckBox::clicked, this, GuardedSlot([this, check] { ByPassClick(check); }));
         check->setProperty("Tag", r);
         FByPassCheck[i] = check;
     } else {

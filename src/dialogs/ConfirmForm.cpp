@@ -2,6 +2,7 @@
 
 #include "dialogs/FormParts.h"
 #include "dialogs/PresetDialogHost.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ColorConvert.h"
 #include "platform/widgets/FormPosition.h"
 
@@ -48,8 +49,8 @@ TConfirmForm::TConfirmForm(DialogTextHost& host, const Shape& shape, QWidget* pa
 
     btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(kWidth / 2 - 100, 118, 90, 30));
     m_cancel = formparts::Button(this, QLatin1String(shape.cancelName), QRect(kWidth / 2 + 10, 118, 90, 30));
-    connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot([this] { OkClick(); }));
+    connect(m_cancel, &QPushButton::clicked, this, GuardedSlot([this] { CancelClick(); }));
 }
 
 void TConfirmForm::FormShow()

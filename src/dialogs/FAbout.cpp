@@ -1,6 +1,7 @@
 #include "dialogs/FAbout.h"
 
 #include "dialogs/FormParts.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QLabel>
@@ -58,7 +59,7 @@ TfmAbout::TfmAbout(DialogTextHost& host, QWidget* parent)
     btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(220, 124, 80, 28));
     btnOK->setText(QStringLiteral("OK"));
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &TfmAbout::btnOKClick);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmAbout::btnOKClick));
 
     if (fmAbout == nullptr)
         fmAbout = this;

@@ -6,6 +6,7 @@
 #include "dialogs/FormParts.h"
 #include "dialogs/UnitDialogHosts.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/TrackBar.h"
@@ -174,10 +175,10 @@ void TfmAec::BuildTestGroups()
     lbCsReadData = label(gbCs4272Test, "lbCsReadData", "32", 116);
     lbCsReadData->move(96, lbCsReadData->y());
 
-    connect(bnWrite, &QPushButton::clicked, this, &TfmAec::bnWriteClick);
-    connect(bnRead, &QPushButton::clicked, this, &TfmAec::bnReadClick);
-    connect(bnCsWrite, &QPushButton::clicked, this, &TfmAec::bnCsWriteClick);
-    connect(bnCsRead, &QPushButton::clicked, this, &TfmAec::bnCsReadClick);
+    connect(bnWrite, &QPushButton::clicked, this, GuardedSlot(this, &TfmAec::bnWriteClick));
+    connect(bnRead, &QPushButton::clicked, this, GuardedSlot(this, &TfmAec::bnReadClick));
+    connect(bnCsWrite, &QPushButton::clicked, this, GuardedSlot(this, &TfmAec::bnCsWriteClick));
+    connect(bnCsRead, &QPushButton::clicked, this, GuardedSlot(this, &TfmAec::bnCsReadClick));
 }
 
 void TfmAec::FormShow()

@@ -3,6 +3,7 @@
 #include "dialogs/AuxDialogHosts.h"
 #include "dialogs/DialogControls.h"
 #include "model/ValueText.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/Led.h"
 #include "platform/widgets/TrackBar.h"
@@ -71,7 +72,7 @@ TfmCamera::TfmCamera(AuxBusDialogHost& host, QWidget* parent)
     combo->setGeometry(90, 16, 100, 24);
     for (int i = 0; i < 8; ++i)
         combo->addItem(QStringLiteral("In") + Letter(i));
-    connect(combo, &QComboBox::activated, this, &TfmCamera::rzcCameraDefaultChange);
+    connect(combo, &QComboBox::activated, this, GuardedSlot(this, &TfmCamera::rzcCameraDefaultChange));
     defaults->setVisible(false);
     setFixedSize(530, 268);
     dialogcontrols::RegisterAll(m_controls, this);

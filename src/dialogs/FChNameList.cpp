@@ -3,6 +3,7 @@
 #include "dialogs/FormParts.h"
 #include "dialogs/UnitDialogHosts.h"
 #include "platform/AnsiText.h"
+#include "platform/SlotGuard.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,8 +69,8 @@ TfmChNameList::TfmChNameList(ChannelNameDialogHost& host, QWidget* parent)
 
     btnOK = formparts::Button(this, QStringLiteral("btnOK"), {428, 345, 100, 32});
     btnCancel = formparts::Button(this, QStringLiteral("btnCancel"), {548, 345, 100, 32});
-    connect(btnOK, &QPushButton::clicked, this, &TfmChNameList::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfmChNameList::btnCancelClick);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmChNameList::btnOKClick));
+    connect(btnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TfmChNameList::btnCancelClick));
 }
 
 QString TfmChNameList::EditName(int channel)

@@ -3,6 +3,7 @@
 #include "dialogs/FormParts.h"
 #include "dialogs/UnitDialogHosts.h"
 #include "platform/AnsiText.h"
+#include "platform/SlotGuard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,8 @@ TfmChannelName::TfmChannelName(ChannelNameDialogHost& host, QWidget* parent)
     btnOK = formparts::Button(this, QStringLiteral("btnOK"), {20, 84, 95, 30});
     bnCancel = formparts::Button(this, QStringLiteral("bnCancel"), {135, 84, 95, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
-    connect(btnOK, &QPushButton::clicked, this, &TfmChannelName::btnOKClick);
-    connect(bnCancel, &QPushButton::clicked, this, &TfmChannelName::bnCancelClick);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmChannelName::btnOKClick));
+    connect(bnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TfmChannelName::bnCancelClick));
 }
 
 QString TfmChannelName::ChannelLabel(int channel)

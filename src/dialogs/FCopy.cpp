@@ -2,6 +2,7 @@
 
 #include "dialogs/FormParts.h"
 #include "dialogs/UnitDialogHosts.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/DropDownList.h"
 
 #include <QGroupBox>
@@ -56,8 +57,8 @@ TfmCopy::TfmCopy(CopyDialogHost& host, QWidget* parent)
     bnOutChCopy->setProperty("tag", 1);
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), {220, 172, 100, 32});
     for (QPushButton* copy : {bnInChCopy, bnOutChCopy})
-        connect(copy, &QPushButton::clicked, this, [this, copy] { bnInChCopyClick(copy->property("tag").toInt()); });
-    connect(bnExit, &QPushButton::clicked, this, &TfmCopy::bnExitClick);
+        connect(copy, &QPushButton::clicked, this, GuardedSlot([this, copy] { bnInChCopyClick(copy->property("tag").toInt()); }));
+    connect(bnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmCopy::bnExitClick));
 }
 
 void TfmCopy::FormShow()

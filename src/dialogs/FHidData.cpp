@@ -1,5 +1,6 @@
 #include "dialogs/FHidData.h"
 
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QFontDatabase>
@@ -25,7 +26,7 @@ TfmHidData::TfmHidData(QWidget* parent)
 
     bnClear = new QPushButton(QStringLiteral("Clear"), this);
     bnClear->setObjectName(QStringLiteral("bnClear"));
-    connect(bnClear, &QPushButton::clicked, this, &TfmHidData::bnClearClick);
+    connect(bnClear, &QPushButton::clicked, this, GuardedSlot(this, &TfmHidData::bnClearClick));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #include "dialogs/FInformation.h"
 #include "dialogs/FormParts.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/NumberEdit.h"
 
@@ -32,8 +33,8 @@ TfmIdSelect::TfmIdSelect(UnitIdDialogHost& host, QWidget* parent)
 
     bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(45, 104, 90, 30));
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(165, 104, 90, 30));
-    connect(bnSet, &QPushButton::clicked, this, &TfmIdSelect::bnSetClick);
-    connect(bnExit, &QPushButton::clicked, this, &TfmIdSelect::bnExitClick);
+    connect(bnSet, &QPushButton::clicked, this, GuardedSlot(this, &TfmIdSelect::bnSetClick));
+    connect(bnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmIdSelect::bnExitClick));
 
     if (fmIdSelect == nullptr)
         fmIdSelect = this;

@@ -1,6 +1,7 @@
 #include "dialogs/FInformation.h"
 
 #include "dialogs/FormParts.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ColorConvert.h"
 #include "platform/widgets/FormPosition.h"
 
@@ -41,7 +42,7 @@ TfmInformation::TfmInformation(DialogTextHost& host, QWidget* parent)
     btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(125, 118, 80, 28));
     btnOK->setText(QStringLiteral("OK"));
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &TfmInformation::btnOKClick);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmInformation::btnOKClick));
 
     if (fmInformation == nullptr)
         fmInformation = this;

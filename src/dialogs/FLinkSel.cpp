@@ -3,6 +3,7 @@
 #include "dialogs/AuxDialogHosts.h"
 #include "dialogs/DialogControls.h"
 #include "dialogs/FormParts.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 #include "platform/widgets/PowerButton.h"
 
@@ -48,8 +49,8 @@ TfmLinkSel::TfmLinkSel(LinkSelHost& host, QWidget* parent)
     const int buttonsTop = 10 + inHeight - 34;
     bnSet = formparts::Button(this, QStringLiteral("bnSet"), {20 + inWidth + outWidth - 190, buttonsTop, 90, 30});
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), {20 + inWidth + outWidth - 90, buttonsTop, 90, 30});
-    connect(bnSet, &QPushButton::clicked, this, &TfmLinkSel::bnSetClick);
-    connect(bnExit, &QPushButton::clicked, this, &TfmLinkSel::bnExitClick);
+    connect(bnSet, &QPushButton::clicked, this, GuardedSlot(this, &TfmLinkSel::bnSetClick));
+    connect(bnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmLinkSel::bnExitClick));
     setFixedSize(30 + inWidth + outWidth, 20 + inHeight);
     SetFormPosition(this, TPosition::poScreenCenter);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/PasswordBox.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QLabel>
@@ -27,10 +28,10 @@ TfmLockPassWord::TfmLockPassWord(LockDialogHost& host, QWidget* parent)
     btnOK = formparts::Button(this, "btnOK", {30, 100, 90, 30});
     bnCancel = formparts::Button(this, "bnCancel", {140, 100, 90, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
-    connect(btnOK, &QPushButton::clicked, this, &TfmLockPassWord::RzBmpButton1Click);
-    connect(bnCancel, &QPushButton::clicked, this, &TfmLockPassWord::bnCancelClick);
-    connect(tmCheck, &QTimer::timeout, this, &TfmLockPassWord::tmCheckTimer);
-    connect(tmCmd, &QTimer::timeout, this, &TfmLockPassWord::tmCmdTimer);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmLockPassWord::RzBmpButton1Click));
+    connect(bnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TfmLockPassWord::bnCancelClick));
+    connect(tmCheck, &QTimer::timeout, this, GuardedSlot(this, &TfmLockPassWord::tmCheckTimer));
+    connect(tmCmd, &QTimer::timeout, this, GuardedSlot(this, &TfmLockPassWord::tmCmdTimer));
 }
 
 void TfmLockPassWord::FormShow()

@@ -4,6 +4,7 @@
 #include "dialogs/PasswordBox.h"
 #include "dialogs/PresetDialogHost.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QLabel>
@@ -25,9 +26,9 @@ TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
     btnExit = formparts::Button(this, "btnExit", {140, 100, 90, 30});
     btnOK = formparts::Button(this, "btnOK", {30, 100, 90, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
-    connect(btnOK, &QPushButton::clicked, this, &TfmLockSetup::RzBmpButton1Click);
-    connect(btnExit, &QPushButton::clicked, this, &TfmLockSetup::btnExitClick);
-    connect(tmClose, &QTimer::timeout, this, &TfmLockSetup::tmCloseTimer);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmLockSetup::RzBmpButton1Click));
+    connect(btnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmLockSetup::btnExitClick));
+    connect(tmClose, &QTimer::timeout, this, GuardedSlot(this, &TfmLockSetup::tmCloseTimer));
 }
 
 void TfmLockSetup::FormShow()

@@ -1,5 +1,7 @@
 #include "dialogs/FMemo.h"
 
+#include "platform/SlotGuard.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,7 +22,7 @@ TfmMemo::TfmMemo(QWidget* parent)
 
     bnClearMemo = new QPushButton(QStringLiteral("Clear"), this);
     bnClearMemo->setObjectName(QStringLiteral("bnClearMemo"));
-    connect(bnClearMemo, &QPushButton::clicked, this, &TfmMemo::bnClearMemoClick);
+    connect(bnClearMemo, &QPushButton::clicked, this, GuardedSlot(this, &TfmMemo::bnClearMemoClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -2,6 +2,7 @@
 
 #include "dialogs/FormParts.h"
 #include "platform/SerialPortList.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QAction>
@@ -40,9 +41,9 @@ TfmNetwork::TfmNetwork(ScanDialogHost& host, QWidget* parent)
     btnOK = formparts::Button(this, QStringLiteral("btnOK"), QRect(16, 82, 108, 30));
     btnId = formparts::Button(this, QStringLiteral("btnId"), QRect(136, 82, 108, 30));
     btnExit = formparts::Button(this, QStringLiteral("btnExit"), QRect(256, 82, 108, 30));
-    connect(btnOK, &QPushButton::clicked, this, &TfmNetwork::btnOKClick);
-    connect(btnId, &QPushButton::clicked, this, &TfmNetwork::btnIdClick);
-    connect(btnExit, &QPushButton::clicked, this, &TfmNetwork::btnExitClick);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmNetwork::btnOKClick));
+    connect(btnId, &QPushButton::clicked, this, GuardedSlot(this, &TfmNetwork::btnIdClick));
+    connect(btnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmNetwork::btnExitClick));
 
     // Intervals come from FTimes at each start.
     tmRunUsbConnect = formparts::Timer(this, QStringLiteral("tmRunUsbConnect"), FTimes.run);
@@ -51,12 +52,12 @@ TfmNetwork::TfmNetwork(ScanDialogHost& host, QWidget* parent)
     tmWatchDog = formparts::Timer(this, QStringLiteral("tmWatchDog"), FTimes.comWatchdog);
     tmConnect = formparts::Timer(this, QStringLiteral("tmConnect"), FTimes.connect);
     tmLinkBroken = formparts::Timer(this, QStringLiteral("tmLinkBroken"), FTimes.linkBroken);
-    connect(tmRunUsbConnect, &QTimer::timeout, this, [this] { m_host.ConnectUsb(); });
-    connect(tmRunNetConnect, &QTimer::timeout, this, [this] { m_host.ConnectNet(); });
-    connect(tmRunComConnect, &QTimer::timeout, this, [this] { m_host.ConnectCom(); });
-    connect(tmWatchDog, &QTimer::timeout, this, &TfmNetwork::tmWatchDogTimer);
-    connect(tmConnect, &QTimer::timeout, this, &TfmNetwork::tmConnectTimer);
-    connect(tmLinkBroken, &QTimer::timeout, this, &TfmNetwork::tmLinkBrokenTimer);
+    connect(tmRunUsbConnect, &QTimer::timeout, this, GuardedSlot([this] { m_host.ConnectUsb(); }));
+    connect(tmRunNetConnect, &QTimer::timeout, this, GuardedSlot([this] { m_host.ConnectNet(); }));
+    connect(tmRunComConnect, &QTimer::timeout, this, GuardedSlot([this] { m_host.ConnectCom(); }));
+    connect(tmWatchDog, &QTimer::timeout, this, GuardedSlot(this, &TfmNetwork::tmWatchDogTimer));
+    connect(tmConnect, &QTimer::timeout, this, GuardedSlot(this, &TfmNetwork::tmConnectTimer));
+    connect(tmLinkBroken, &QTimer::timeout, this, GuardedSlot(this, &TfmNetwork::tmLinkBrokenTimer));
 
     if (fmNetwork == nullptr)
         fmNetwork = this;

@@ -3,6 +3,7 @@
 #include "dialogs/FInformation.h"
 #include "dialogs/FormParts.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ModalSeam.h"
 #include "platform/widgets/NumberEdit.h"
 
@@ -78,8 +79,8 @@ TfmNetworkSetup::TfmNetworkSetup(NetworkSetupDialogHost& host, QWidget* parent)
 
     bnSet = formparts::Button(this, QStringLiteral("bnSet"), QRect(60, 184, 90, 30));
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), QRect(180, 184, 90, 30));
-    connect(bnSet, &QPushButton::clicked, this, &TfmNetworkSetup::bnSetClick);
-    connect(bnExit, &QPushButton::clicked, this, &TfmNetworkSetup::bnExitClick);
+    connect(bnSet, &QPushButton::clicked, this, GuardedSlot(this, &TfmNetworkSetup::bnSetClick));
+    connect(bnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmNetworkSetup::bnExitClick));
 
     if (fmNetworkSetup == nullptr)
         fmNetworkSetup = this;

@@ -1,5 +1,6 @@
 #include "dialogs/FProcess.h"
 
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FormPosition.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,7 @@ TfmProcess::TfmProcess(DialogTextHost& host, QWidget* parent)
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    connect(ProgressBar, &QProgressBar::valueChanged, this, &TfmProcess::UpdateBarColour);
+    connect(ProgressBar, &QProgressBar::valueChanged, this, GuardedSlot(this, &TfmProcess::UpdateBarColour));
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));

@@ -3,6 +3,7 @@
 #include "dialogs/FaderColumn.h"
 #include "dialogs/UnitDialogHosts.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 
@@ -111,7 +112,7 @@ TfmRvb::TfmRvb(EffectDialogHost& host, QWidget* parent)
     ShowFaders(55);
     SetUpdatingControls(false);
     // However it closes, the Effect page shows what the faders stored.
-    connect(this, &QDialog::finished, this, [this] { m_host.EffectDialogClosed(); });
+    connect(this, &QDialog::finished, this, GuardedSlot([this] { m_host.EffectDialogClosed(); }));
 }
 
 QString TfmRvb::ReverbTimeText(int index)

@@ -5,6 +5,7 @@
 #include "dialogs/PresetDialogHost.h"
 #include "model/UnitImage.h"
 #include "platform/AnsiText.h"
+#include "platform/SlotGuard.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,8 +28,8 @@ TfmStoreName::TfmStoreName(PresetDialogHost& host, QWidget* parent)
     btnOK = formparts::Button(this, "btnOK", {76, 88, 100, 30});
     bnCancel = formparts::Button(this, "bnCancel", {184, 88, 100, 30});
     connect(edName, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
-    connect(btnOK, &QPushButton::clicked, this, &TfmStoreName::btnOKClick);
-    connect(bnCancel, &QPushButton::clicked, this, &TfmStoreName::bnCancelClick);
+    connect(btnOK, &QPushButton::clicked, this, GuardedSlot(this, &TfmStoreName::btnOKClick));
+    connect(bnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TfmStoreName::bnCancelClick));
 }
 
 void TfmStoreName::SetLists(TfmStorePreset* store, TfmRecallPreset* recall)

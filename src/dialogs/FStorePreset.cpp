@@ -5,6 +5,7 @@
 #include "dialogs/PresetDialogHost.h"
 #include "model/UnitImage.h"
 #include "platform/AnsiText.h"
+#include "platform/SlotGuard.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -65,7 +66,7 @@ TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool 
     vledPresetName->setColumnWidth(0, 90);
 
     bnCancel = formparts::Button(this, "bnCancel", {214, 378, 100, 30});
-    connect(bnCancel, &QPushButton::clicked, this, &TPresetList::bnCancelClick);
+    connect(bnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TPresetList::bnCancelClick));
 
     const int lines = storeList ? kUserPresets : kUserPresets + 1;
     m_names.assign(std::size_t(lines), Field14(kDefaultPresetName));
@@ -75,11 +76,12 @@ TPresetList::TPresetList(PresetDialogHost& host, TfmStoreName& nameDialog, bool 
 
     auto* keys = new KeyMoveFilter(vledPresetName);
     vledPresetName->installEventFilter(keys);
-    connect(vledPresetName, &QTableWidget::cellClicked, this, [this](int row, int) { SelectRow(row); });
-    connect(vledPresetName, &QTableWidget::currentCellChanged, this, [this, keys](int row, int, int previous, int) {
-        if (keys->keyMove && row >= 0 && row != previous)
-            SelectRow(row);
-    });
+    connect(vledPresetName, &QTableWidget::cellClicked, this, GuardedSlot([this](int row, int) { SelectRow(row); }));
+    connect(vledPresetName, &QTableWidget::currentCellChanged, this,
+            GuardedSlot([this, keys](int row, int, int previous, int) {
+                if (keys->keyMove && row >= 0 && row != previous)
+                    SelectRow(row);
+            }));
 }
 
 TPresetList::~TPresetList()

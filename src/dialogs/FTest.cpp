@@ -3,6 +3,7 @@
 #include "dialogs/FormParts.h"
 #include "dialogs/UnitDialogHosts.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/RadioButton.h"
 
@@ -43,7 +44,7 @@ TfmTest::TfmTest(TestSignalDialogHost& host, QWidget* parent)
     cbSineFreq->SetItemIndex(0);
     cbSineFreq->OnChange = [this](QObject*) { cbSineFreqSelect(); };
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), {190, 204, 100, 32});
-    connect(bnExit, &QPushButton::clicked, this, &TfmTest::bnExitClick);
+    connect(bnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmTest::bnExitClick));
 }
 
 QStringList TfmTest::SineFrequencies()

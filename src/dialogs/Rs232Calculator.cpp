@@ -1,6 +1,7 @@
 #include "dialogs/Rs232Calculator.h"
 
 #include "dialogs/FormParts.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/DropDownList.h"
 #include "platform/widgets/FormPosition.h"
 #include "platform/widgets/Image.h"
@@ -246,17 +247,17 @@ void TRs232Calculator::BuildPanels()
 
     for (int i = 0; i < 16; ++i) {
         QCheckBox* in = AddBox(gbMatrix, QStringLiteral("ckb2In%1").arg(i + 1), QStringLiteral("In%1").arg(i + 1), i, i);
-        connect(in, &QCheckBox::toggled, this, [this, in] { ckb2In1Click(in); });
+        connect(in, &QCheckBox::toggled, this, GuardedSlot([this, in] { ckb2In1Click(in); }));
         const QString outCaption = i < 8 ? QStringLiteral("Out%1").arg(i + 1) : QStringLiteral("Dan%1").arg(i - 7);
         QCheckBox* out = AddBox(gbMatrixOut, QStringLiteral("ckb2Out%1").arg(i + 1), outCaption, i, i);
-        connect(out, &QCheckBox::toggled, this, [this, out] { ckb2In1Click(out); });
+        connect(out, &QCheckBox::toggled, this, GuardedSlot([this, out] { ckb2In1Click(out); }));
     }
     // Where gbMatrix has In1-In8 the Dante panel keeps eight idle boxes.
     for (int i = 0; i < 8; ++i) {
         AddBox(gbExtraMatrix, QStringLiteral("CheckBox%1").arg(i + 1), QString(), 0, i)->setEnabled(false);
         QCheckBox* dante =
             AddBox(gbExtraMatrix, QStringLiteral("ckb2In%1").arg(i + 17), QStringLiteral("Dan%1").arg(i + 1), i, i + 8);
-        connect(dante, &QCheckBox::toggled, this, [this, dante] { ckb2In17Click(dante); });
+        connect(dante, &QCheckBox::toggled, this, GuardedSlot([this, dante] { ckb2In17Click(dante); }));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "link/Lnet.h"
 #include "link/Lusb.h"
 #include "platform/Clock.h"
+#include "platform/SlotGuard.h"
 
 #include <algorithm>
 #include <limits>
@@ -264,7 +265,7 @@ void LinkProc<Base>::Opening()
     m_keepAlive = std::make_unique<QTimer>();
     m_keepAlive->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     m_keepAlive->setInterval(m_keepAliveMs);
-    QObject::connect(m_keepAlive.get(), &QTimer::timeout, [this] { OnKeepAliveTimer(); });
+    QObject::connect(m_keepAlive.get(), &QTimer::timeout, GuardedSlot([this] { OnKeepAliveTimer(); }));
     m_keepAlive->start();
 }
 

@@ -51,9 +51,9 @@ CutFilterEdits::CutFilterEdits(TfmMain& hub) : m_hub(hub)
 {
     m_hub.tmHpLpCurve = MakeCurveTimer(m_hub, "tmHpLpCurve");
     m_hub.tmDanteHpLpCurve = MakeCurveTimer(m_hub, "tmDanteHpLpCurve");
-    QObject::connect(m_hub.tmHpLpCurve, &QTimer::timeout, &m_hub, [this] { Guarded([this] { tmHpLpCurveTimer(); }); });
+    QObject::connect(m_hub.tmHpLpCurve, &QTimer::timeout, &m_hub, GuardedSlot([this] { tmHpLpCurveTimer(); }));
     QObject::connect(m_hub.tmDanteHpLpCurve, &QTimer::timeout, &m_hub,
-                     [this] { Guarded([this] { tmDanteHpLpCurveTimer(); }); });
+                     GuardedSlot([this] { tmDanteHpLpCurveTimer(); }));
 }
 
 QString CutFilterEdits::FrequencyText(float hz)

@@ -470,5 +470,5 @@ void EqBandEditing::ConnectControls()
         if (auto* b = m_hub.Find<DemoButton>(QStringLiteral("vrbEqBypass") + p))
             b->OnClick = guarded([this](QObject* o) { vrbEqBypassInAClick(o); });
     }
-    QObject::connect(m_hub.tmEqCurve, &QTimer::timeout, &m_hub, [this] { Guarded([this] { tmEqCurveTimer(); }); });
+    QObject::connect(m_hub.tmEqCurve, &QTimer::timeout, &m_hub, GuardedSlot([this] { tmEqCurveTimer(); }));
 }

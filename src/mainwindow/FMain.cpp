@@ -127,11 +127,11 @@ TfmMain::TfmMain(QWidget* parent, TMainOptions options)
     tmMipsFlash = MakeTimer(this, "tmMipsFlash", 300, false);
     tmEqCurve = MakeTimer(this, "tmEqCurve", 1, true);
     tmMouseEqCurve = MakeTimer(this, "tmMouseEqCurve", 1, true);
-    connect(tmStartConnect, &QTimer::timeout, this, [this] { Guarded([this] { tmStartConnectTimer(); }); });
-    connect(tmDisconnect, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmDisconnectTimer(); }); });
-    connect(tmComScan, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmComScanTimer(); }); });
-    connect(tmLockPrompt, &QTimer::timeout, this, [this] { Guarded([this] { FLink->tmLockPromptTimer(); }); });
-    connect(tmInLevelDet, &QTimer::timeout, this, [this] { Guarded([this] { tmInLevelDetTimer(); }); });
+    connect(tmStartConnect, &QTimer::timeout, this, GuardedSlot([this] { tmStartConnectTimer(); }));
+    connect(tmDisconnect, &QTimer::timeout, this, GuardedSlot([this] { FLink->tmDisconnectTimer(); }));
+    connect(tmComScan, &QTimer::timeout, this, GuardedSlot([this] { FLink->tmComScanTimer(); }));
+    connect(tmLockPrompt, &QTimer::timeout, this, GuardedSlot([this] { FLink->tmLockPromptTimer(); }));
+    connect(tmInLevelDet, &QTimer::timeout, this, GuardedSlot([this] { tmInLevelDetTimer(); }));
     CreateControls();
     CreateMeters();
 
@@ -228,7 +228,7 @@ void TfmMain::CreateControls()
     };
     auto* addresses = Find<QComboBox>(QStringLiteral("rzcIpAddress"));
     addresses->installEventFilter(this);
-    connect(addresses, &QComboBox::activated, this, [this](int) { Guarded([this] { FNetwork->rzcIpAddressChange(); }); });
+    connect(addresses, &QComboBox::activated, this, GuardedSlot([this] { FNetwork->rzcIpAddressChange(); }));
     FPages->ConnectPageButtons();
     FPageSwitch->ConnectControls();
     FCurves->ConnectControls();

@@ -252,7 +252,7 @@ void TfmMain::ShowQuitDialog()
 void TfmMain::CloseMainWindow()
 {
     // After the dialog's own click has returned.
-    QTimer::singleShot(0, this, [this] { close(); });
+    QTimer::singleShot(0, this, GuardedSlot([this] { close(); }));
 }
 
 void TfmMain::resizeEvent(QResizeEvent* event)

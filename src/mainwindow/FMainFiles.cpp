@@ -29,7 +29,7 @@ void TfmMain::CreatePresetDialogs()
     tmUpload->setObjectName(QStringLiteral("tmUpload"));
     tmUpload->setInterval(uploadMs);
     tmUpload->setSingleShot(true);
-    connect(tmUpload, &QTimer::timeout, this, [this] { Guarded([this] { FFiles->tmUploadTimer(); }); });
+    connect(tmUpload, &QTimer::timeout, this, GuardedSlot([this] { FFiles->tmUploadTimer(); }));
 }
 
 PresetNameSink& TfmMain::PresetNames()

@@ -103,7 +103,7 @@ void TfmMain::DropLink(std::unique_ptr<TLinkPort>& link)
     std::unique_ptr<TLinkPort> closing = std::move(link);
     closing->Close();
     FRetiredLinks.push_back(std::move(closing));
-    QTimer::singleShot(0, this, [this] { FRetiredLinks.clear(); });
+    QTimer::singleShot(0, this, GuardedSlot([this] { FRetiredLinks.clear(); }));
 }
 
 void TfmMain::WMLinkReply(const ByteVector& frame, std::uint32_t roundTripMs, int answeredCommand)

@@ -34,7 +34,7 @@ void TfmMain::CreateMeters()
 {
     FMetersHost = std::make_unique<TMainMetersHost>(*this);
     FMeters = std::make_unique<MainMeters>(FControls, *FMetersHost, *tmMipsFlash);
-    connect(tmMipsFlash, &QTimer::timeout, this, [this] { Guarded([this] { FMeters->tmMipsFlashTimer(); }); });
+    connect(tmMipsFlash, &QTimer::timeout, this, GuardedSlot([this] { FMeters->tmMipsFlashTimer(); }));
 }
 
 void TfmMain::tmInLevelDetTimer()

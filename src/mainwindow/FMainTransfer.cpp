@@ -11,6 +11,7 @@
 #include "model/Lunitcontrol.h"
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ public:
     {
         if (m_w.MainOptions().loadPauseMs >= 0)
             ms = m_w.MainOptions().loadPauseMs;
-        QTimer::singleShot(ms, &m_w, [w = &m_w] { w->Transfer().ContinuePresetLoad(); });
+        QTimer::singleShot(ms, &m_w, GuardedSlot([w = &m_w] { w->Transfer().ContinuePresetLoad(); }));
     }
     void RefreshPeqSelection() override { m_w.Curves().RefreshPeqSelection(); }
 
@@ -112,10 +113,10 @@ void TfmMain::CreateTransfer()
     tmProcessShow->setObjectName(QStringLiteral("tmProcessShow"));
     tmProcessShow->setInterval(100);
     tmProcessShow->setSingleShot(true);
-    connect(tmProcessShow, &QTimer::timeout, this, [this] {
+    connect(tmProcessShow, &QTimer::timeout, this, GuardedSlot([this] {
         tmProcessShow->stop();
         modal::ShowModal(fmProcess);
-    });
+    }));
 }
 
 void TfmMain::TakeUnitIp(const std::array<std::uint8_t, 4>& address)

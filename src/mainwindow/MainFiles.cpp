@@ -7,6 +7,7 @@
 #include "dialogs/FStorePreset.h"
 #include "model/PresetFiles.h"
 #include "model/PresetTransfer.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/FileDialogSeam.h"
 #include "platform/widgets/ModalSeam.h"
 
@@ -102,8 +103,8 @@ void MainFiles::tmUploadTimer()
     if (!path.isEmpty())
         m_hub.FTransfer->SaveUnitFile(path);
     // The meters start again a moment later, without holding the window.
-    QTimer::singleShot(m_hub.tmUpload->interval(), &m_hub, [this] {
+    QTimer::singleShot(m_hub.tmUpload->interval(), &m_hub, GuardedSlot([this] {
         if (m_hub.IsLinkUp())
             m_hub.tmInLevelDet->start();
-    });
+    }));
 }

@@ -12,6 +12,7 @@
 #include "dialogs/FNetworkSetup.h"
 #include "model/PresetTransfer.h"
 #include "model/McsCommands.h"
+#include "platform/SlotGuard.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
@@ -152,10 +153,10 @@ void MainLink::OnIdentityReply(const ByteVector& payload)
         m_hub.FLinkUp = false;
         // A reply handler opens no modal window: the link's worker waits for
         // it, and the disconnect must reach the unit while the box is up.
-        QTimer::singleShot(0, &m_hub, [this] {
+        QTimer::singleShot(0, &m_hub, GuardedSlot([this] {
             modal::ShowModal(m_hub.FForms.fmInformation);
             m_hub.tmDisconnect->start();
-        });
+        }));
         return;
     }
 

@@ -53,23 +53,23 @@ void MainNetwork::Create()
 {
     m_hub.ClientSocket = new QTcpSocket(&m_hub);
     m_hub.ClientSocket->setObjectName(QStringLiteral("ClientSocket"));
-    QObject::connect(m_hub.ClientSocket, &QAbstractSocket::stateChanged, &m_hub, [this](QAbstractSocket::SocketState state) {
+    QObject::connect(m_hub.ClientSocket, &QAbstractSocket::stateChanged, &m_hub, GuardedSlot([this](QAbstractSocket::SocketState state) {
         if (state == QAbstractSocket::ConnectingState && m_hub.FForms.fmNetwork != nullptr)
             m_hub.FForms.fmNetwork->lblScan->setText(QStringLiteral("Network Connecting"));
-    });
-    QObject::connect(m_hub.ClientSocket, &QAbstractSocket::connected, &m_hub, [this] {
+    }));
+    QObject::connect(m_hub.ClientSocket, &QAbstractSocket::connected, &m_hub, GuardedSlot([this] {
         // Frames written while the connection was being made go now, in order.
         for (const ByteVector& frame : m_hub.FPendingTcp)
             m_hub.ClientSocket->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
         m_hub.FPendingTcp.clear();
         if (m_hub.FForms.fmNetwork != nullptr)
             m_hub.FForms.fmNetwork->lblScan->setText(QStringLiteral("Connecting IP:") + m_hub.ClientSocket->peerAddress().toString());
-    });
-    QObject::connect(m_hub.ClientSocket, &QIODevice::readyRead, &m_hub, [this] { Guarded([this] { ClientSocketRead(); }); });
-    QObject::connect(m_hub.ClientSocket, &QAbstractSocket::disconnected, &m_hub, [this] {
+    }));
+    QObject::connect(m_hub.ClientSocket, &QIODevice::readyRead, &m_hub, GuardedSlot([this] { ClientSocketRead(); }));
+    QObject::connect(m_hub.ClientSocket, &QAbstractSocket::disconnected, &m_hub, GuardedSlot([this] {
         m_hub.FPendingTcp.clear();
         m_hub.FNetFrames.ResetStream();
-    });
+    }));
     // Socket errors are swallowed; the link's reply time-out decides.
     QObject::connect(m_hub.ClientSocket, &QAbstractSocket::errorOccurred, &m_hub, [](QAbstractSocket::SocketError) {});
 
@@ -77,7 +77,7 @@ void MainNetwork::Create()
     m_hub.IdUDPServer->setObjectName(QStringLiteral("IdUDPServer"));
     m_hub.IdUDPServer->bind(QHostAddress::AnyIPv4, m_hub.FOptions.net.udpPort,
                       QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
-    QObject::connect(m_hub.IdUDPServer, &QIODevice::readyRead, &m_hub, [this] { Guarded([this] { IdUDPServerUDPRead(); }); });
+    QObject::connect(m_hub.IdUDPServer, &QIODevice::readyRead, &m_hub, GuardedSlot([this] { IdUDPServerUDPRead(); }));
 
     m_hub.FUnitIp = {169, 254, 67, 10};
     m_hub.ReAim();

@@ -37,7 +37,7 @@ PageSwitch::PageSwitch(TfmMain& hub) : m_hub(hub)
     tmSlider = new QTimer(&hub);
     tmSlider->setObjectName(QStringLiteral("tmSlider"));
     tmSlider->setInterval(200);
-    QObject::connect(tmSlider, &QTimer::timeout, &hub, [this] { Guarded([this] { tmSliderTimer(); }); });
+    QObject::connect(tmSlider, &QTimer::timeout, &hub, GuardedSlot([this] { tmSliderTimer(); }));
 }
 
 void PageSwitch::rzbMenuInAClick(QObject* sender)

@@ -310,5 +310,5 @@ void PlotEditing::ConnectControls()
                     previous(s, b, sh, x, y);
             };
         }
-    QObject::connect(m_hub.tmMouseEqCurve, &QTimer::timeout, &m_hub, [this] { Guarded([this] { tmMouseEqCurveTimer(); }); });
+    QObject::connect(m_hub.tmMouseEqCurve, &QTimer::timeout, &m_hub, GuardedSlot([this] { tmMouseEqCurveTimer(); }));
 }

@@ -1,5 +1,7 @@
 #include "platform/HidController.h"
 
+#include "platform/SlotGuard.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -23,7 +25,7 @@ THidController::THidController(std::shared_ptr<HidBackend> backend, QObject* par
     , m_backend(std::move(backend))
 {
     m_poll.setInterval(kPollIntervalMs);
-    connect(&m_poll, &QTimer::timeout, this, &THidController::Poll);
+    connect(&m_poll, &QTimer::timeout, this, GuardedSlot(this, &THidController::Poll));
     for (const HidDeviceInfo& info : m_backend->Enumerate())
         m_known.push_back(info.path);
     m_poll.start();
@@ -146,10 +148,10 @@ void THidController::ReaderMain(std::shared_ptr<HidDevice> device, std::uint64_t
             std::vector<std::uint8_t> data(buffer.begin(), buffer.begin() + n);
             QMetaObject::invokeMethod(
                 this,
-                [this, data, generation] {
+                GuardedSlot([this, data, generation] {
                     if (OnDeviceData && m_device && generation == m_generation)
                         OnDeviceData(0, data);
-                },
+                }),
                 Qt::QueuedConnection);
             continue;
         }
@@ -157,10 +159,10 @@ void THidController::ReaderMain(std::shared_ptr<HidDevice> device, std::uint64_t
             const QString text = QString::fromStdString(device->ErrorText());
             QMetaObject::invokeMethod(
                 this,
-                [this, text, generation] {
+                GuardedSlot([this, text, generation] {
                     if (generation == m_generation)
                         ReadFailed(text);
-                },
+                }),
                 Qt::QueuedConnection);
             // A failing device would otherwise fail again at once.
             std::unique_lock<std::mutex> lock(m_stopMutex);

@@ -1,5 +1,7 @@
 #include "platform/PostBox.h"
 
+#include "platform/SlotGuard.h"
+
 #include <QMetaObject>
 
 PostBox::PostBox(QObject* parent)
@@ -9,5 +11,5 @@ PostBox::PostBox(QObject* parent)
 
 void PostBox::Post(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, GuardedSlot(std::move(call)), Qt::QueuedConnection);
 }

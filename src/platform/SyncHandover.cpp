@@ -1,6 +1,7 @@
 #include "platform/SyncHandover.h"
 
 #include "platform/PostBox.h"
+#include "platform/SlotGuard.h"
 
 SyncHandover::SyncHandover(PostBox& box)
     : m_box(box)
@@ -28,7 +29,8 @@ bool SyncHandover::Run(std::function<void()> call)
             if (state->cancelled)
                 return;
         }
-        call();
+        // A failing call is reported here, so that the worker is released.
+        Guarded(call);
         {
             std::lock_guard lock(state->mutex);
             state->finished = ticket;

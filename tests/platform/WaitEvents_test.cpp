@@ -2,6 +2,7 @@
 #include "platform/PostBox.h"
 #include "platform/SyncHandover.h"
 #include "platform/WaitEvents.h"
+#include "platform/widgets/ModalSeam.h"
 #include "support/TestWait.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -111,6 +114,24 @@ TEST(SyncHandover, WorkerWaitsUntilTheCallReturned)
     auto worker = std::async(std::launch::async, [&] { return handover.Run([&] { ++calls; }); });
     ASSERT_TRUE(testsupport::waitUntil([&] { return calls == 1; }));
     EXPECT_TRUE(worker.get());
+}
+
+TEST(SyncHandover, AFailingCallIsShownAndReleasesTheWorker)
+{
+    std::vector<QString> boxes;
+    modal::SetMessageAnswer([&](const QString&, const QString& text) { boxes.push_back(text); });
+    // Declared first, so that a hand-over left waiting is cancelled before it.
+    std::future<bool> worker;
+    PostBox box;
+    SyncHandover handover(box);
+    worker = std::async(std::launch::async,
+                        [&] { return handover.Run([] { throw std::runtime_error("reply handler failed"); }); });
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_TRUE(worker.get());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !boxes.empty(); }));
+    EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("reply handler failed")});
+    modal::ClearAnswers();
 }
 
 TEST(SyncHandover, CancelFromInsideTheCallReleasesTheWorker)

@@ -11,6 +11,7 @@
 #include "dialogs/FNetWorkScan.h"
 #include "mainwindow/FMain.h"
 #include "model/Lunitcontrol.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/ModalSeam.h"
 #include "support/LoopbackOptions.h"
 #include "support/SimHidBackend.h"
@@ -239,7 +240,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     const double minutes = argc > 1 ? std::atof(argv[1]) : 5.0;
     if (minutes <= 0) {
         std::fprintf(stderr, "usage: tolven88-soak [minutes]\n");

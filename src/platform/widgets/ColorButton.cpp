@@ -1,14 +1,12 @@
 #include "platform/widgets/ColorButton.h"
 
+#include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/PaletteColor.h"
 
 ColorButton::ColorButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoFillBackground(true);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick(this);
-    });
+    connect(this, &QPushButton::clicked, this, [this] { RunHandler(OnClick, this); });
 }
 
 void ColorButton::SetColor(TColor color)

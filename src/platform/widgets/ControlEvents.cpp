@@ -1,20 +1,6 @@
 #include "platform/widgets/ControlEvents.h"
 
-#include "platform/widgets/AppException.h"
-
-#include <QDebug>
 #include <QMouseEvent>
-
-void ReportHandlerFailure(const QObject* sender, const char* what) noexcept
-{
-    try {
-        qCritical().noquote() << "handler of" << (sender && !sender->objectName().isEmpty() ? sender->objectName() : QStringLiteral("a control")) << "failed:"
-                              << (what ? what : "unknown exception");
-        // Anything thrown that is not an exception shows with an empty message.
-        application::HandleException(what != nullptr ? QString::fromLocal8Bit(what) : QString());
-    } catch (...) {
-    }
-}
 
 void ControlMouse::RaiseMouseDown(QObject* sender, const QMouseEvent* event) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SlotGuard.h"
 #include "platform/widgets/MouseShift.h"
 
 #include <QObject>
@@ -15,9 +16,6 @@ class QRect;
 using TNotifyEvent = std::function<void(QObject* sender)>;
 using TMouseEvent = std::function<void(QObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(QObject* sender, TShiftState shift, int x, int y)>;
-
-// Reports a handler's escaped exception (with the sender's name).
-void ReportHandlerFailure(const QObject* sender, const char* what) noexcept;
 
 // Runs a form's handler if one is set. An exception it lets out stops here,
 // reported, so it never unwinds through Qt's event delivery.
