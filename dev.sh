@@ -28,6 +28,29 @@ install_missing_packages() {
     fi
 }
 
+# The unit's HID node belongs to root unless udev grants it to the user at the
+# seat. Without udev (a container) there is nothing to grant, and the editor
+# still starts; a rule we cannot install only costs the USB link.
+install_udev_rule() {
+    local rule=udev/70-tolven88.rules target=/etc/udev/rules.d/70-tolven88.rules
+    if ! command -v udevadm >/dev/null; then
+        echo "No udev here: $rule not installed (USB units open for root only)."
+        return 0
+    fi
+    cmp -s "$rule" "$target" && return 0
+    echo "Installing $target"
+    if ! as_root install -D -m 0644 "$rule" "$target"; then
+        echo "Could not install $target: USB units open for root only." >&2
+        return 0
+    fi
+    # The reload fails where no udev daemon runs; the rule is read when one starts.
+    if as_root udevadm control --reload-rules 2>/dev/null; then
+        as_root udevadm trigger --subsystem-match=hidraw || true
+    else
+        echo "udev is not running: the rule applies once it runs."
+    fi
+}
+
 jobs=${JOBS:-$(nproc)}
 build_targets=()
 
@@ -59,6 +82,10 @@ in_private_network() {
 case "${1:-}" in
 run)
     install_missing_packages
+    install_udev_rule
+    # Only what the editor links; tests, fuzz targets and benchmarks wait for
+    # the commands that use them.
+    build_targets=(--target tolven88-editor)
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     exec ./build/src/tolven88-editor
     ;;

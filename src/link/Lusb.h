@@ -3,6 +3,7 @@
 #include "link/LinkProc.h"
 #include "link/Llink.h"
 
+#include <cstdint>
 #include <memory>
 
 class HidDevice;
@@ -16,6 +17,10 @@ class LUsb : public LLink
 public:
     static constexpr int kTransmitSize = 128;
     static constexpr int kSilentTimeouts = 4;
+    // The unit's HID attributes; no other device is used. The udev rule in
+    // udev/ names the same pair so the user at the seat may open the unit.
+    static constexpr std::uint16_t kVendorId = 0x0168;
+    static constexpr std::uint16_t kProductId = 0x0821;
 
     LUsb(LinkOwner& owner, std::shared_ptr<HidDevice> device);
     ~LUsb() override;

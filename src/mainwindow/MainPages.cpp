@@ -19,13 +19,6 @@ QChar Letter(int index)
 // Name part of the non-channel pages 42-49.
 const char* const kFunctionPages[] = {"Gain", "Gate", "Comp", "Delay", "Matrix", "Dante", "Aux", "Eff"};
 
-// The page of a page button; -1 for anything else.
-int PageOf(const QObject* sender)
-{
-    const auto* button = dynamic_cast<const BmpButton*>(sender);
-    return button != nullptr ? button->Tag : -1;
-}
-
 std::vector<int> AllPages()
 {
     std::vector<int> pages;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/FMain.h"
 
+#include "link/Lusb.h"
 #include "link/ReceivedBytes.h"
 #include "platform/HidController.h"
 #include "platform/widgets/ModalSeam.h"
@@ -10,12 +11,9 @@
 #include <QTimer>
 
 namespace {
-constexpr std::uint16_t kUnitVendorId = 0x0168;
-constexpr std::uint16_t kUnitProductId = 0x0821;
-
 bool IsUnit(const HidDeviceInfo& device)
 {
-    return device.vendorId == kUnitVendorId && device.productId == kUnitProductId;
+    return device.vendorId == LUsb::kVendorId && device.productId == LUsb::kProductId;
 }
 } // namespace
 

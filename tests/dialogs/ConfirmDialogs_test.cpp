@@ -112,8 +112,9 @@ TEST(ConfirmDialogs, OkCarriesOutTheActionOnce)
         dlg->btnOK->click();
         EXPECT_EQ(host.calls, c.okCalls);
         EXPECT_EQ(dlg->isVisible(), !c.okCloses);
-        if (c.okCloses)
+        if (c.okCloses) {
             EXPECT_EQ(dlg->result(), QDialog::Accepted);
+        }
     }
 }
 
@@ -123,8 +124,9 @@ TEST(ConfirmDialogs, QuitOkReleasesTheUnitThenLetsTheWindowClose)
     TfmExit dlg(host);
     dlg.show();
     host.onCall = [&](const std::string& call) {
-        if (call == "CloseMainWindow")
+        if (call == "CloseMainWindow") {
             EXPECT_TRUE(host.quitConfirmed);
+        }
     };
     dlg.btnOK->click();
     ASSERT_EQ(host.frames.size(), 1u);

@@ -320,8 +320,9 @@ TEST_F(EqBandsTest, ATypedBandValueStaysWithItsChannelAcrossPageSwitches)
         click(42);
         EXPECT_TRUE(std::equal(image.begin(), image.end(), Unit().Image().Data())) << "another channel changed";
         for (std::size_t i = sent; i < log->sent.size(); ++i) {
-            if (log->sent[i].code() == 0x33)
+            if (log->sent[i].code() == 0x33) {
                 EXPECT_EQ(log->sent[i].frame[6], c.page) << "a band sent for another channel";
+            }
         }
     }
 }

@@ -103,8 +103,9 @@ inline void ExpectShowsImage(TfmMain& w)
     for (int c = 0; c < 24; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(bar(QStringLiteral("isGainBackupIn") + Letter(c)), u.GetGain(c) - 280);
-        if (c < 16)
+        if (c < 16) {
             EXPECT_EQ(bar(QStringLiteral("isGateThresholdIn") + Letter(c)), u.GetGate(c).threshold - 180);
+        }
     }
     for (int c = 26; c < 42; ++c) {
         SCOPED_TRACE(c);
@@ -113,8 +114,9 @@ inline void ExpectShowsImage(TfmMain& w)
         EXPECT_EQ(bar(QStringLiteral("isCompRatioOut") + x), u.GetComp(c).ratio);
         EXPECT_EQ(bar(QStringLiteral("isCompThresholdOut") + x), u.GetComp(c).threshold - 180);
         EXPECT_EQ(bar(QStringLiteral("isDelayOut") + x), u.GetDelay(c));
-        if (c >= 34)
+        if (c >= 34) {
             EXPECT_EQ(bar(QStringLiteral("isLowCutFreqOut") + x), u.GetCutFilters(c).highPass.frequency);
+        }
         for (int source = 0; source < 26; ++source) {
             const QString name = source < 24 ? QStringLiteral("ud") + Letter(source) + QStringLiteral("MatrixOut") + x
                                  : source == 24 ? QStringLiteral("udAuxMatrixOut") + x

@@ -156,10 +156,18 @@ TEST_F(LayoutCensus, BarsAndBodyStandWhereTheDesignPutsThem)
         ASSERT_NE(widget, nullptr) << place.name;
         EXPECT_TRUE(layout::IsKind(widget, place.kind)) << place.name;
         const QRect r = widget->geometry();
-        if (place.rect.x() >= 0) EXPECT_EQ(r.x(), place.rect.x()) << place.name;
-        if (place.rect.y() >= 0) EXPECT_EQ(r.y(), place.rect.y()) << place.name;
-        if (place.rect.width() >= 0) EXPECT_EQ(r.width(), place.rect.width()) << place.name;
-        if (place.rect.height() >= 0) EXPECT_EQ(r.height(), place.rect.height()) << place.name;
+        if (place.rect.x() >= 0) {
+            EXPECT_EQ(r.x(), place.rect.x()) << place.name;
+        }
+        if (place.rect.y() >= 0) {
+            EXPECT_EQ(r.y(), place.rect.y()) << place.name;
+        }
+        if (place.rect.width() >= 0) {
+            EXPECT_EQ(r.width(), place.rect.width()) << place.name;
+        }
+        if (place.rect.height() >= 0) {
+            EXPECT_EQ(r.height(), place.rect.height()) << place.name;
+        }
     }
     for (const char* name : {"lPreset", "lAddress", "lbPstNum", "lbPstName", "lbDspMips", "lbShowIp",
                              "lbShowIdNumber", "lbStatus", "lbIp"})

@@ -50,8 +50,9 @@ void ExpectFamilies(const Pages& pages, std::initializer_list<Family> families)
             const QObject* control = pages.registry.FindObject(names[i]);
             ASSERT_NE(control, nullptr);
             EXPECT_TRUE(pagelayout::IsKind(control, f.kind));
-            if (f.firstTag >= 0)
+            if (f.firstTag >= 0) {
                 EXPECT_EQ(pagelayout::TagOf(control), f.firstTag + i * f.tagStep);
+            }
         }
     }
 }

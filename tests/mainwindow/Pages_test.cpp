@@ -107,8 +107,9 @@ TEST_F(PagesTest, EveryPageButtonShowsItsPanelsAndCaptionColours)
         // The page left behind hides its panels.
         if (previous != p) {
             EXPECT_FALSE(Shown(MainPages::GraphPanelName(previous))) << previous;
-            if (MainPages::ParamPanelName(previous) != MainPages::ParamPanelName(p))
+            if (MainPages::ParamPanelName(previous) != MainPages::ParamPanelName(p)) {
                 EXPECT_FALSE(Shown(MainPages::ParamPanelName(previous))) << previous;
+            }
         }
         previous = p;
     }
@@ -328,8 +329,9 @@ TEST_F(PagesTest, BlockDiagramLabelsJumpToTheirPages)
         EXPECT_EQ(window->CurrentPage(), c.page);
         EXPECT_TRUE(Button(c.page)->Down());
         EXPECT_FALSE(window->Find<BmpButton>(QStringLiteral("rzbMenuMatrix"))->Down());
-        if (c.down != nullptr)
+        if (c.down != nullptr) {
             EXPECT_TRUE(window->Find<BmpButton>(QLatin1String(c.down))->Down());
+        }
     }
 }
 

@@ -271,8 +271,9 @@ TEST_F(PlotEditingTest, DragClampsSnapsAndTruncates)
             EXPECT_LE(std::abs(db), std::abs(clamped) + 1e-9) << s.at.y();
             EXPECT_GT(std::abs(db) + 0.1, std::abs(clamped)) << s.at.y();
         }
-        if (s.frequency >= 0)
+        if (s.frequency >= 0) {
             EXPECT_EQ(band.frequency, s.frequency) << s.at.x();
+        }
         EXPECT_NEAR(peq->GetFreqValue(2), grids::IndexToFrequency(band.frequency), 0.05 + 0.001 * peq->GetFreqValue(2));
         EXPECT_NEAR(peq->GetGainValue(2), grids::IndexToGain(band.gain), 1e-9);
         const auto sent = Payloads(0x33);

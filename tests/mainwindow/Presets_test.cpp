@@ -1014,8 +1014,9 @@ TEST_F(GbkNamesTest, ChannelNamesShowOnEverySurfaceAndGoBackUnchanged)
     for (const ChannelName& n : GbkChannelNames()) {
         SCOPED_TRACE(n.label);
         EXPECT_EQ(Caption(n.label), n.text);
-        if (n.pageButton)
+        if (n.pageButton) {
             EXPECT_EQ(window->Find<BmpButton>(QLatin1String(n.pageButton))->Hint(), n.text);
+        }
     }
 
     // OK in the name dialog without typing sends the name as it was.
@@ -1053,8 +1054,9 @@ TEST_F(GbkNamesTest, ChannelNamesShowOnEverySurfaceAndGoBackUnchanged)
     window->Find<MenuItem>(QStringLiteral("ChNameList"))->Click();
     ASSERT_EQ(listed.size(), GbkChannelNames().size());
     for (std::size_t i = 0; i < listed.size(); ++i)
-        if (GbkChannelNames()[i].channel != 24) // the list has no Aux row
+        if (GbkChannelNames()[i].channel != 24) { // the list has no Aux row
             EXPECT_EQ(listed[i], GbkChannelNames()[i].text) << GbkChannelNames()[i].label;
+        }
     ASSERT_TRUE(waitUntil([&] { return !NameFrames().empty(); }));
     // The rows go out in channel order, so an unchanged one would come first.
     EXPECT_EQ(NameFrames(), std::vector<ByteVector>{NameFrame(27, "Fill L")});

@@ -183,8 +183,9 @@ TEST_F(Startup, APageButtonBringsItsParameterThenItsGraphPanelToTheFront)
         button->Click();
         EXPECT_EQ(window->Find<BmpButton>(MainPages::ButtonName(page))->Tag, page);
         EXPECT_EQ(StackIndex(graph), graph->parentWidget()->children().size() - 1) << page;
-        if (param->parentWidget() == gainParam->parentWidget())
+        if (param->parentWidget() == gainParam->parentWidget()) {
             EXPECT_GT(StackIndex(param), StackIndex(gainParam)) << page;
+        }
         EXPECT_TRUE(param->isVisibleTo(window.get()) && graph->isVisibleTo(window.get())) << page;
     }
     // Anything but a page button changes nothing.

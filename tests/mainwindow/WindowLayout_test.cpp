@@ -247,8 +247,9 @@ TEST(WindowLayout, ArrangePanelsForTheDanteCard)
             for (int r = 0; r < 4; ++r) {
                 const QString cell = QString(QChar('U' + r)) + QStringLiteral("MatrixOut") + col;
                 EXPECT_EQ(w.W(QStringLiteral("ed") + cell)->isHidden(), c.dante == 0);
-                if (c.dante == 1)
+                if (c.dante == 1) {
                     EXPECT_EQ(w.W(QStringLiteral("ed") + cell)->y(), danteRows[r]);
+                }
             }
         }
         // The Dante columns keep the form's arrangement.

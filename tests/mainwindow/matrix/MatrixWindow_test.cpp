@@ -211,8 +211,9 @@ TEST_F(MatrixWindowTest, ClearSendsEveryOutputsMaskAndLevelsAfterTheConfirmation
             EXPECT_FALSE(Vr(source, column)->Active());
             EXPECT_EQ(Ud(source, column)->Position(), 0);
             EXPECT_EQ(Ed(source, column)->text(), QStringLiteral("+0.0dB"));
-            if (!(source == kEff && column == 4))
+            if (!(source == kEff && column == 4)) {
                 EXPECT_TRUE(CellEnabled(source, column));
+            }
         }
     }
     EXPECT_FALSE(Vr(kEff, 4)->isEnabled()) << "the Eff cell's Enabled state is left alone";
