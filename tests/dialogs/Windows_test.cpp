@@ -168,7 +168,8 @@ TEST_F(WindowsTest, ADialogBroughtBackFromTheTaskBarKeepsItsPlaceAndWhatWasTyped
         QString filled; // what every show puts into the box
         bool centred;   // opens centred on the screen; else where it was left
     } cases[] = {
-        {"lock set-up", forms.fmLockSetup, forms.fmLockSetup->edName, QStringLiteral("1234"), QStringLiteral("9461"), true},
+        {"lock set-up", forms.fmLockSetup, forms.fmLockSetup->edName, QStringLiteral("1234"), QStringLiteral("9461"),
+         true},
         {"unlock", forms.fmLockPassWord, forms.fmLockPassWord->edName, QStringLiteral("5678"), QString(), true},
         {"ID/IP set-up", forms.fmNetworkSetup, forms.fmNetworkSetup->edId, QStringLiteral("7"),
          QString::number(window->GetUnitId()), false},
