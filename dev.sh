@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and run on a fresh Debian 12 machine.
-#   ./dev.sh run     build and start the editor
+#   ./dev.sh run     build the editor alone and start it (installs the USB udev rule)
 #   ./dev.sh test    build with sanitizers and run every test in a private network namespace
 #   ./dev.sh bench   build optimised and run the benchmarks (by hand; not part of the tests)
 #   ./dev.sh fuzz [seconds]  build the libFuzzer targets with clang and run each (default 60 s)
