@@ -590,7 +590,9 @@ TEST(SerialLink, SurvivesEveryFaultTheUnitInjects)
     ASSERT_TRUE(silent.link.SendFrame(LCmd(4, 0x10), true));
     ASSERT_TRUE(waitUntil([&] { return !silent.owner.errors.empty(); }));
     EXPECT_EQ(silent.owner.errors[0], std::make_pair(0, std::uint8_t(4)));
-    EXPECT_EQ(silent.sim.RequestCount(0x10), 2);
+    // The unit reads on its own thread, which a loaded machine may hold back
+    // past the 10 ms time-out that reports the error.
+    EXPECT_TRUE(waitUntil([&] { return silent.sim.RequestCount(0x10) == 2; }));
 
     SerialFixture dropped;
     dropped.sim.DropConnections();
