@@ -87,7 +87,7 @@ public:
 };
 
 const Failure kFailures[] = {
-    {"DialogButtonClick", "host failed in SendCmdAtOnce",
+    {"DialogButtonClick", "host failed in SendLastWord",
      [](HandlerFailures& t, const std::function<void()>& later) {
          t.quit->show();
          QObject::connect(t.quit->btnOK, &QPushButton::clicked, &t.context, later);

@@ -43,8 +43,13 @@ protected:
 
     void ClearThroughTheDialog()
     {
+        // Only the clear question is answered with OK; any other box (the
+        // scan dialog of a broken link) is cancelled and the checks tell.
         modal::SetDialogAnswer([](QDialog* dialog) {
-            static_cast<TfmMatrixClear*>(dialog)->btnOK->click();
+            auto* clear = dynamic_cast<TfmMatrixClear*>(dialog);
+            if (clear == nullptr)
+                return 0;
+            clear->btnOK->click();
             return 1;
         });
         QTest::mouseClick(window->Find<BmpButton>(QStringLiteral("rzbMatrixClear")), Qt::LeftButton);
