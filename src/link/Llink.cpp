@@ -301,6 +301,13 @@ void LLink::Run()
             silent = 0;
             WriteUnderLock(false);
         } else if (woke == kWaitTimeout) {
+            const CatchUp caught = CatchUpWithOwner();
+            if (caught == CatchUp::Stopping)
+                return;
+            if (caught == CatchUp::Bytes) {
+                HandReceived();
+                continue;
+            }
             if (retries < m_retryLimit.load()) {
                 silent = 0;
                 WriteUnderLock(true);
@@ -315,6 +322,22 @@ void LLink::Run()
             return; // stop, or the wait failed
         }
     }
+}
+
+LLink::CatchUp LLink::CatchUpWithOwner()
+{
+    if (!ReceivesThroughOwnerThread())
+        return CatchUp::Silent;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_transmit[0] == 0)
+            return CatchUp::Silent; // nothing awaits a reply: no resend to prevent
+    }
+    // Calls posted to one thread run in order: once this one has run, so has
+    // every report the reader posted before the time-out ended.
+    if (!m_handover.Run([] {}))
+        return CatchUp::Stopping;
+    return m_received.TryTake() ? CatchUp::Bytes : CatchUp::Silent;
 }
 
 void LLink::RunTimeouts()

@@ -92,6 +92,11 @@ protected:
     // and is woken only when its wait would otherwise end too late. While a
     // reply is being handed over, no time-out counts.
     virtual bool WritesOnOwnerThread() const { return false; }
+    // True for a link whose received bytes reach Receive() through events on
+    // the owner's thread (USB: the HID controller's data event). A reply the
+    // unit sent in time may then still wait in that thread's queue when the
+    // time-out ends, so the worker lets the thread catch up before it resends.
+    virtual bool ReceivesThroughOwnerThread() const { return false; }
     // Owner's thread, no lock held: writes the frame put into the transmit
     // buffer by SendLocked, unless a delivery is under way (its end writes it).
     void WriteHeld();
@@ -158,6 +163,11 @@ private:
     void WorkerMain();
     // Run of a WritesOnOwnerThread link: time-outs, resends and errors only.
     void RunTimeouts();
+    // At a time-out of a ReceivesThroughOwnerThread link with a frame awaiting
+    // its reply: waits until the owner's thread has run everything queued
+    // before now. Bytes, when that brought some; Stopping when the link stops.
+    enum class CatchUp { Silent, Bytes, Stopping };
+    CatchUp CatchUpWithOwner();
     void ReceiveOnOwnerThread(const std::uint8_t* bytes, int length);
     // Owner's thread: the time-out restarts now; a new write resets the retries.
     void NoteActivity(bool wrote);

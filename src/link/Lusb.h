@@ -30,6 +30,7 @@ public:
 
 protected:
     int SilentTimeouts() const override { return kSilentTimeouts; }
+    bool ReceivesThroughOwnerThread() const override { return true; }
     // HidWrite: one output report, then the "USB W" traffic line. A frame
     // longer than the report allows is not written; its time-out recovers.
     void WriteTransmit(const std::uint8_t* bytes, int length) override;

@@ -87,6 +87,9 @@ struct Rig
     std::function<std::vector<ByteVector>()> written;
     // Lets the answer to the frame in flight arrive.
     std::function<void()> answer;
+    // Takes the worker through the time-out of the frame in flight; true once
+    // it waits on the clock again.
+    std::function<bool(ManualClock&)> throughTimeOut = AsleepLeavingPosted;
 };
 
 template <class Link>
@@ -112,7 +115,7 @@ void ExpectNothingAfterTheLastWord(Link& link, ManualClock& clock, RecordingOwne
     // this thread and not yet written.
     ASSERT_TRUE(AsleepLeavingPosted(clock));
     ASSERT_TRUE(clock.AdvanceToNextDeadline());
-    ASSERT_TRUE(AsleepLeavingPosted(clock));
+    ASSERT_TRUE(rig.throughTimeOut(clock));
 
     ASSERT_TRUE(link.WriteLastWord(kLastWord));
     EXPECT_TRUE(lastWordIsFinal()) << "written at once";
@@ -157,7 +160,13 @@ void OverUsb()
     Prepare(link, clock);
     testsupport::HidReader reader(unit, [&](const ByteVector& bytes) { link.Receive(bytes.data(), int(bytes.size())); });
     ASSERT_TRUE(link.Open());
-    ExpectNothingAfterTheLastWord(link, clock, owner, {[&] { return device->Frames(); }, [&] { sim.HoldReplies(false); }});
+    // Before its resend the worker lets this thread run what was queued (an
+    // answer may wait there); the resend itself it writes on its own.
+    const auto throughTimeOut = [&](ManualClock& c) {
+        return waitUntil([&] { return device->Frames().size() == 2 && c.HasSleeper(); });
+    };
+    ExpectNothingAfterTheLastWord(link, clock, owner,
+                                  {[&] { return device->Frames(); }, [&] { sim.HoldReplies(false); }, throughTimeOut});
     link.Close();
 }
 

@@ -1,14 +1,22 @@
 #include "LinkTestSupport.h"
 
+#include "link/ReceivedBytes.h"
+#include "platform/HidController.h"
 #include "platform/SerialPort.h"
 #include "support/LinkTransports.h"
+#include "support/SimHidBackend.h"
 #include "support/SimUnit.h"
 
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace linktest;
 using testsupport::RecordingOwner;
@@ -614,6 +622,109 @@ TEST(UsbLink, ExchangesFramesWithTheInProcessUnit)
     EXPECT_EQ(owner.frames[0].bytes, SimUnit::PackReply(3, {0x10, {}}));
     ASSERT_TRUE(waitUntil([&] { return !owner.lines.empty(); }));
     EXPECT_EQ(owner.lines[0], "USB W 00  10 02 00 01 01 10 10 03 11 ");
+    link.Close();
+}
+
+namespace {
+
+// The simulated unit's HID device, telling when its reader has come back for
+// the next report: by then the report before was posted to the GUI thread.
+class ReadWatchedDevice final : public HidDevice
+{
+public:
+    explicit ReadWatchedDevice(std::shared_ptr<HidDevice> device)
+        : m_device(std::move(device))
+    {
+    }
+    std::uint16_t VendorId() const override { return m_device->VendorId(); }
+    std::uint16_t ProductId() const override { return m_device->ProductId(); }
+    int OutputReportLength() const override { return m_device->OutputReportLength(); }
+    int WriteReport(const std::uint8_t* report, int length) override { return m_device->WriteReport(report, length); }
+    std::string ErrorText() const override { return m_device->ErrorText(); }
+    int ReadReport(std::uint8_t* buffer, int capacity, int timeoutMs) override
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_readingAgain = m_reports > 0;
+        }
+        m_cv.notify_all();
+        const int n = m_device->ReadReport(buffer, capacity, timeoutMs);
+        if (n > 0) {
+            std::lock_guard lock(m_mutex);
+            ++m_reports;
+            m_readingAgain = false;
+        }
+        return n;
+    }
+    // Waits, without running the GUI thread's events, until a report was read
+    // and the reader is reading again.
+    bool WaitPosted(int reports)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::milliseconds(testsupport::kMustHappenMs),
+                             [&] { return m_reports >= reports && m_readingAgain; });
+    }
+
+private:
+    std::shared_ptr<HidDevice> m_device;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    int m_reports = 0;
+    bool m_readingAgain = false;
+};
+
+bool WaitWithoutEvents(const std::function<bool()>& cond)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kMustHappenMs);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+} // namespace
+
+// The unit answers at once, but the window is busy (drawing, a slow machine)
+// until after the reply time-out: the answer waits in the GUI thread's queue,
+// posted there by the HID controller's reader. That is no silence of the unit:
+// the request is not written again, and the answer ends its wait.
+TEST(UsbLink, AnAnswerWaitingBehindTheWindowsWorkIsTakenNotAskedForAgain)
+{
+    SimUnit sim;
+    RecordingOwner owner;
+    auto device = std::make_shared<ReadWatchedDevice>(sim.Hid());
+    auto backend = std::make_shared<testsupport::SimHidBackend>();
+    backend->Plug("/dev/hidraw-unit", device);
+    THidController controller(backend);
+    controller.OnEnumerate = [&](const HidDeviceInfo&, int index) { return !controller.CheckOutByIndex(index); };
+    controller.Enumerate();
+    ASSERT_TRUE(controller.CheckedOut());
+
+    ManualClock clock{1000};
+    LUsbProc link(owner, controller.CheckedOut());
+    controller.OnDeviceData = [&](std::uint8_t, const std::vector<std::uint8_t>& data) {
+        link.Receive(data.data(), UsbReportFrameBytes(data.data(), int(data.size())));
+    };
+    link.SetClock(clock);
+    link.SuspendKeepAlive(true);
+    link.SetTimeout(100);
+    ASSERT_TRUE(link.Open());
+    const auto requests = [&] { return sim.RequestCount(0x10); };
+
+    ASSERT_TRUE(link.SendFrame(LCmd(1, 0x10), true));
+    ASSERT_TRUE(device->WaitPosted(1)) << "the answer was read and posted";
+    ASSERT_TRUE(WaitWithoutEvents([&] { return clock.HasSleeper(); }));
+    ASSERT_TRUE(clock.AdvanceToNextDeadline()); // the time-out ends while the window is busy
+
+    ASSERT_TRUE(waitUntil([&] { return !owner.frames.empty() && !link.IsBusy() && clock.HasSleeper(); }));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(owner.frames.size(), 1u);
+    EXPECT_EQ(owner.frames[0].answered, 0x10);
+    EXPECT_EQ(owner.lines.filter(QStringLiteral("USB W")).size(), 1) << owner.lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(requests(), 1);
+    EXPECT_TRUE(owner.errors.empty());
     link.Close();
 }
 
