@@ -334,8 +334,8 @@ LLink::CatchUp LLink::CatchUpWithOwner()
             return CatchUp::Silent; // nothing awaits a reply: no resend to prevent
     }
     // Calls posted to one thread run in order: once this one has run, so has
-    // every report the reader posted before the time-out ended.
-    if (!m_handover.Run([] {}))
+    // every HID report posted before the time-out ended; sockets are read in it.
+    if (!m_handover.Run([this] { TakeArrived(); }))
         return CatchUp::Stopping;
     return m_received.TryTake() ? CatchUp::Bytes : CatchUp::Silent;
 }
@@ -370,6 +370,10 @@ void LLink::RunTimeouts()
             continue;
         if (woke != kWaitTimeout)
             return; // stop, or the wait failed
+        // What the sockets took in while this thread was busy is activity,
+        // seen by the checks below.
+        if (CatchUpWithOwner() == CatchUp::Stopping)
+            return;
         bool report = false;
         std::uint8_t unitId = 0;
         {

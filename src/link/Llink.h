@@ -97,6 +97,10 @@ protected:
     // unit sent in time may then still wait in that thread's queue when the
     // time-out ends, so the worker lets the thread catch up before it resends.
     virtual bool ReceivesThroughOwnerThread() const { return false; }
+    // Owner's thread, at such a catch-up: takes in what has arrived and not
+    // yet been read (the network's sockets). HID reports need nothing: they
+    // were posted ahead of the catch-up.
+    virtual void TakeArrived() {}
     // Owner's thread, no lock held: writes the frame put into the transmit
     // buffer by SendLocked, unless a delivery is under way (its end writes it).
     void WriteHeld();

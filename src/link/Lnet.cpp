@@ -41,3 +41,11 @@ void LNet::WriteTransmit(const std::uint8_t* bytes, int length)
         --*posted;
     });
 }
+
+void LNet::TakeArrived()
+{
+    // A reply handled inside may close the link and free it: keep the
+    // transport alive and touch nothing of the link afterwards.
+    if (const std::shared_ptr<NetTransport> transport = m_transport)
+        transport->NetTakeArrived();
+}

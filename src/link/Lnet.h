@@ -14,6 +14,9 @@ class NetTransport
 public:
     virtual ~NetTransport() = default;
     virtual void NetWrite(const ByteVector& frame) = 0;
+    // Reads what the sockets hold and hands it to the link, as their read
+    // events would: before a time-out counts as the unit's silence.
+    virtual void NetTakeArrived() {}
 };
 
 // The network link: its sockets are the GUI thread's, so frames are written,
@@ -33,6 +36,8 @@ public:
 protected:
     void WriteTransmit(const std::uint8_t* bytes, int length) override;
     bool WritesOnOwnerThread() const override { return true; }
+    bool ReceivesThroughOwnerThread() const override { return true; }
+    void TakeArrived() override;
     // Straight to the sockets, ahead of resends still posted, which then
     // write nothing.
     void WriteNow(const std::uint8_t* bytes, int length) override;

@@ -302,6 +302,8 @@ public:
     QString UnitIpDotted() const override;
     // Writes one frame of the network link; GUI thread, in the order written.
     void NetWrite(const ByteVector& frame);
+    // Hands the network link what its sockets hold now (the window was busy).
+    void NetTakeArrived();
     void ActivateClientSocket() override;
     void SetClientAddress(const QString& dotted) override;
     QString LocalAddress() const { return FLocalAddress; }

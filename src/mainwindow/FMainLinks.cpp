@@ -91,6 +91,7 @@ class TMainNetTransport final : public NetTransport
 public:
     explicit TMainNetTransport(TfmMain& window) : m_window(window) {}
     void NetWrite(const ByteVector& frame) override { m_window.NetWrite(frame); }
+    void NetTakeArrived() override { m_window.NetTakeArrived(); }
 
 private:
     TfmMain& m_window;

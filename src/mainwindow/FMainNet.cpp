@@ -88,6 +88,11 @@ void TfmMain::SetUnitIp(const std::array<std::uint8_t, 4>& address)
     ReAim();
 }
 
+void TfmMain::NetTakeArrived()
+{
+    Network().TakeArrived();
+}
+
 void TfmMain::NetWrite(const ByteVector& frame)
 {
     if (frame.empty())

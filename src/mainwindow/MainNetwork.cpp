@@ -17,8 +17,18 @@
 #include <QToolButton>
 #include <QUdpSocket>
 
+#include <poll.h>
+
 namespace {
 constexpr int kMaxRead = 100;
+
+bool HasUnreadBytes(qintptr socket)
+{
+    if (socket < 0)
+        return false;
+    pollfd p{static_cast<int>(socket), POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
 
 // The value an address sorts by: its first octet in the least significant byte.
 quint32 SortValue(const QString& dotted)
@@ -168,6 +178,17 @@ void MainNetwork::IdUDPServerUDPRead()
         if (m_hub.FNetLink && !forLink.empty())
             m_hub.FNetLink->ReceiveFrames(forLink);
     }
+}
+
+void MainNetwork::TakeArrived()
+{
+    QTcpSocket* tcp = m_hub.ClientSocket;
+    // Only when the system holds bytes: a wait that finds none reports a
+    // time-out error on the socket.
+    if (tcp && tcp->state() == QAbstractSocket::ConnectedState && HasUnreadBytes(tcp->socketDescriptor()))
+        tcp->waitForReadyRead(0); // reads them and emits readyRead
+    if (m_hub.IdUDPServer && m_hub.IdUDPServer->hasPendingDatagrams())
+        IdUDPServerUDPRead();
 }
 
 void MainNetwork::ClientSocketRead()

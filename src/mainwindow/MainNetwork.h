@@ -19,6 +19,8 @@ public:
 
     void sbIpScanClick();
     void rzcIpAddressChange();
+    // Reads what the sockets hold now, as their read events will.
+    void TakeArrived();
 
 private:
     void ShowUnitIpInDialog();

@@ -179,9 +179,22 @@ void OverTheNetwork()
     Prepare(link, clock);
     ASSERT_TRUE(link.Open());
     const ByteVector answer = SimUnit::PackReply(1, {kLevelsCode, SimUnit::IdleInputLevels()});
+    // Before its resend the worker lets this thread read the sockets; the
+    // resend it hands over after that is to stay posted. Calls posted while
+    // posted events are being sent wait for the next sending.
+    const auto throughTimeOut = [&](ManualClock& c) {
+        const QDeadlineTimer deadline(testsupport::kMustHappenMs);
+        while (transport->takeArrivedCalls == 0) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::sendPostedEvents();
+            QThread::yieldCurrentThread();
+        }
+        return AsleepLeavingPosted(c);
+    };
     ExpectNothingAfterTheLastWord(link, clock, owner,
                                   {[&] { return transport->written; },
-                                   [&] { link.Receive(answer.data(), int(answer.size())); }});
+                                   [&] { link.Receive(answer.data(), int(answer.size())); }, throughTimeOut});
 }
 
 // What the unit has heard over the pty: at least all the link wrote before

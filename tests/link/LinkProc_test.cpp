@@ -503,6 +503,35 @@ TEST(NetworkLink, AHandlerSlowerThanTheTimeOutsCausesNoResend)
     EXPECT_EQ(f.clock.NowMs(), sentMs + 100);
 }
 
+// The unit answered in time, but the window was busy and its sockets were not
+// read when the time-out ended: the link reads them before it resends, so the
+// answer is taken and nothing is asked for again; an error needs silence.
+TEST(NetworkLink, AnAnswerTheSocketsHoldWhenTheTimeOutEndsIsTakenNotAskedForAgain)
+{
+    NetFixture f;
+    f.link.SetTimeout(100);
+    f.link.SetRetryLimit(0);
+    const ByteVector answer = NameAnswer(19, 'A');
+    f.transport->onTakeArrived = [&] {
+        if (f.owner.frames.empty())
+            f.link.Receive(answer.data(), int(answer.size()));
+    };
+    ASSERT_TRUE(f.link.SendFrame(PresetName(19), true));
+    ASSERT_TRUE(Step(f.clock));
+    ASSERT_EQ(f.owner.frames.size(), 1u);
+    EXPECT_EQ(f.owner.frames[0].answered, 0x29);
+    EXPECT_FALSE(f.link.IsBusy());
+    EXPECT_EQ(f.transport->written.size(), 1u);
+    EXPECT_TRUE(f.owner.errors.empty());
+
+    // Nothing held: the time-outs count, and with no retries the first one reports.
+    f.transport->onTakeArrived = nullptr;
+    ASSERT_TRUE(f.link.SendFrame(PresetName(18), true));
+    ASSERT_TRUE(Step(f.clock));
+    EXPECT_TRUE(waitUntil([&] { return f.owner.errors.size() == 1; }));
+    EXPECT_EQ(f.transport->written.size(), 2u);
+}
+
 TEST(KeepAlive, PollsOneIntervalAfterTheLastFrameWhenIdle)
 {
     RecordingOwner owner;

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include <mutex>
 #include <vector>
 
@@ -54,7 +56,16 @@ class RecordingTransport : public NetTransport
 {
 public:
     void NetWrite(const ByteVector& frame) override { written.push_back(frame); }
+    void NetTakeArrived() override
+    {
+        ++takeArrivedCalls;
+        if (onTakeArrived)
+            onTakeArrived();
+    }
     std::vector<ByteVector> written;
+    int takeArrivedCalls = 0;
+    // What the sockets hold when the link asks: it hands that to the link.
+    std::function<void()> onTakeArrived;
 };
 
 // Lets the worker reach its next wait, runs what it posted, moves the clock to

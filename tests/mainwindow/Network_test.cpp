@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <poll.h>
+
 using testsupport::waitUntil;
 
 class NetworkTest : public MainFixture
@@ -158,6 +160,57 @@ TEST_F(NetworkTest, TcpFramesAreJoinedAcrossReadsAndNeverWrittenAgain)
               QStringList({TrafficLine("NET R ", ack.data(), 9), TrafficLine("NET R ", ack.data(), 9),
                            TrafficLine("NET R ", name.data(), static_cast<int>(name.size()))}));
     EXPECT_TRUE(lines.filter(QStringLiteral("NET RW")).isEmpty());
+}
+
+// Before the link counts a time-out as the unit's silence it asks for what
+// the sockets hold: a reply that came while the window was busy reaches it
+// then, over TCP and as a datagram, without waiting for the read events.
+TEST_F(NetworkTest, WhatTheSocketsHoldReachesTheLinkWhenItAsks)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    TMainOptions options = Options();
+    options.net.tcpPort = server.serverPort();
+    Start(std::move(options));
+    Answer("127.0.0.7");
+    ASSERT_TRUE(waitUntil([&] { return Listed().size() == 1; }));
+    window->SetClientAddress(QStringLiteral("127.0.0.1"));
+    fmNetwork->show();
+    unit->silent = true;
+    window->ConnectNet();
+    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    ASSERT_TRUE(waitUntil([&] { return window->ClientSocket->state() == QAbstractSocket::ConnectedState; }));
+    // From here on this thread runs no event: the window is busy.
+    const auto heldFor = [](qintptr socket) {
+        pollfd p{static_cast<int>(socket), POLLIN, 0};
+        return ::poll(&p, 1, testsupport::kMustHappenMs) > 0;
+    };
+    const auto bytes = [](const ByteVector& v) {
+        return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
+    };
+
+    const ByteVector ack = fakeunit::Reply(1, 0x01);
+    peer->write(bytes(ack));
+    ASSERT_TRUE(peer->waitForBytesWritten(testsupport::kMustHappenMs));
+    ASSERT_TRUE(heldFor(window->ClientSocket->socketDescriptor()));
+    const std::size_t before = log->received.size();
+    window->NetTakeArrived();
+    ASSERT_EQ(log->received.size(), before + 1);
+    EXPECT_EQ(log->received.back(), ack);
+
+    const ByteVector name = fakeunit::Reply(1, 0x29, {3, 'S', 't', 'a', 'g', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Answer("127.0.0.7", name);
+    ASSERT_TRUE(heldFor(window->IdUDPServer->socketDescriptor()));
+    window->NetTakeArrived();
+    ASSERT_EQ(log->received.size(), before + 2);
+    EXPECT_EQ(log->received.back(), name);
+
+    // Nothing held: nothing is read, and the socket stays connected.
+    window->NetTakeArrived();
+    EXPECT_EQ(log->received.size(), before + 2);
+    EXPECT_EQ(window->ClientSocket->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(window->ClientSocket->error(), QAbstractSocket::UnknownSocketError);
 }
 
 TEST_F(NetworkTest, SetUnitIpPacksTheAddressForTheSetUpId)
