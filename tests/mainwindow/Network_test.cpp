@@ -36,6 +36,31 @@ protected:
         return list;
     }
 
+    // The window aimed at a TCP server the test plays the unit on.
+    void StartWithServer(QTcpServer& server)
+    {
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        TMainOptions options = Options();
+        options.net.tcpPort = server.serverPort();
+        Start(std::move(options));
+    }
+
+    // Connects the network link to that server; the peer it accepted, or
+    // none when the connection did not come.
+    std::unique_ptr<QTcpSocket> ConnectToServer(QTcpServer& server)
+    {
+        window->SetClientAddress(QStringLiteral("127.0.0.1"));
+        fmNetwork->show();
+        unit->silent = true;
+        window->ConnectNet();
+        if (!waitUntil([&] { return server.hasPendingConnections(); }))
+            return nullptr;
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        if (!waitUntil([&] { return window->ClientSocket->state() == QAbstractSocket::ConnectedState; }))
+            return nullptr;
+        return peer;
+    }
+
     std::vector<std::unique_ptr<QUdpSocket>> senders;
 };
 
@@ -113,17 +138,9 @@ TEST_F(NetworkTest, DatagramsReachTheLinkOnlyFromTheUnit)
 TEST_F(NetworkTest, TcpFramesAreJoinedAcrossReadsAndNeverWrittenAgain)
 {
     QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    TMainOptions options = Options();
-    options.net.tcpPort = server.serverPort();
-    Start(std::move(options));
-    window->SetClientAddress(QStringLiteral("127.0.0.1"));
-    fmNetwork->show();
-    unit->silent = true;
-    window->ConnectNet();
-    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
-    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    ASSERT_TRUE(waitUntil([&] { return window->ClientSocket->state() == QAbstractSocket::ConnectedState; }));
+    StartWithServer(server);
+    const std::unique_ptr<QTcpSocket> peer = ConnectToServer(server);
+    ASSERT_TRUE(peer);
 
     fmHidData->show();
     const ByteVector poll = LCmd(1, 0x12).Pack();
@@ -168,19 +185,11 @@ TEST_F(NetworkTest, TcpFramesAreJoinedAcrossReadsAndNeverWrittenAgain)
 TEST_F(NetworkTest, WhatTheSocketsHoldReachesTheLinkWhenItAsks)
 {
     QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    TMainOptions options = Options();
-    options.net.tcpPort = server.serverPort();
-    Start(std::move(options));
-    Answer("127.0.0.7");
+    StartWithServer(server);
+    Answer("127.0.0.7"); // the unit, whose datagrams reach the link
     ASSERT_TRUE(waitUntil([&] { return Listed().size() == 1; }));
-    window->SetClientAddress(QStringLiteral("127.0.0.1"));
-    fmNetwork->show();
-    unit->silent = true;
-    window->ConnectNet();
-    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
-    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
-    ASSERT_TRUE(waitUntil([&] { return window->ClientSocket->state() == QAbstractSocket::ConnectedState; }));
+    const std::unique_ptr<QTcpSocket> peer = ConnectToServer(server);
+    ASSERT_TRUE(peer);
     // From here on this thread runs no event: the window is busy.
     const auto heldFor = [](qintptr socket) {
         pollfd p{static_cast<int>(socket), POLLIN, 0};
