@@ -74,6 +74,29 @@ protected:
         return frames;
     }
 
+    // When each request around the index came and when its answer left, in
+    // milliseconds from the first: tells a resend from a request asked twice.
+    std::string TimesAround(Transport transport, std::ptrdiff_t index) const
+    {
+        std::vector<SimUnit::Request> requests;
+        for (const auto& r : sim->Requests())
+            if (Carries(r, transport))
+                requests.push_back(r);
+        std::string text;
+        if (requests.empty())
+            return text;
+        const std::int64_t startUs = requests.front().atUs;
+        for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, index - 3);
+             i < std::min<std::ptrdiff_t>(std::ptrdiff_t(requests.size()), index + 3); ++i) {
+            const auto& r = requests[std::size_t(i)];
+            text += "\n  " + std::to_string(i) + ": code " + std::to_string(r.frame.size() > 6 ? r.frame[5] : -1) +
+                " index " + std::to_string(r.frame.size() > 7 ? r.frame[6] : -1) + " at " +
+                std::to_string((r.atUs - startUs) / 1000) + " ms, answered at " +
+                std::to_string(r.repliedUs > 0 ? (r.repliedUs - startUs) / 1000 : -1) + " ms";
+        }
+        return text;
+    }
+
     SimUnit::State state;
 };
 
@@ -121,7 +144,8 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
         EXPECT_EQ(got.size(), expected.size());
         const auto differs = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
         EXPECT_TRUE(differs.first == got.end()) << "request " << (differs.first - got.begin()) << " differs: "
-                                                << ::testing::PrintToString(*differs.first);
+                                                << ::testing::PrintToString(*differs.first)
+                                                << TimesAround(c.transport, differs.first - got.begin());
         if (c.udpCopies) {
             const auto requests = sim->Requests();
             EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const SimUnit::Request& r) {
