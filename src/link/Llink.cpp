@@ -370,15 +370,21 @@ void LLink::RunTimeouts()
             continue;
         if (woke != kWaitTimeout)
             return; // stop, or the wait failed
-        // What the sockets took in while this thread was busy is activity,
-        // seen by the checks below.
+        const auto activeSince = [&] {
+            return m_ownerWrites.load() != seenWrites || m_activityUs.load() > quietFromUs;
+        };
+        // Steady traffic ends most waits here, with no need to ask the owner's
+        // thread; otherwise what its sockets took in while it was busy is
+        // activity, seen by the checks below.
+        if (activeSince())
+            continue;
         if (CatchUpWithOwner() == CatchUp::Stopping)
             return;
         bool report = false;
         std::uint8_t unitId = 0;
         {
             std::lock_guard lock(m_lock);
-            if (m_ownerWrites.load() != seenWrites || m_activityUs.load() > quietFromUs)
+            if (activeSince())
                 continue; // not silent after all: wait on from the latest activity
             if (m_delivering.load()) {
                 // A handler still runs on a reply (it may draw the whole
