@@ -14,6 +14,7 @@ LLink::LLink(LinkOwner& owner, int transmitSize)
     , m_handover(owner.LinkPostBox())
     , m_transmit(std::size_t(transmitSize), 0)
 {
+    m_receive.reserve(kReceiveSize);
 }
 
 LLink::~LLink()
@@ -166,12 +167,12 @@ bool LLink::Receive(const std::uint8_t* bytes, int length)
         return true;
     }
     {
+        // Reports keep coming while the worker waits for this thread (it hands
+        // a reply over): the buffer grows rather than cut a frame short.
         std::lock_guard lock(m_lock);
-        const int room = kReceiveSize - m_receiveCount;
-        const int n = std::min(room, length);
+        const int n = std::min(kReceiveLimit - int(m_receive.size()), length);
         if (n > 0)
-            std::memcpy(m_receive.data() + m_receiveCount, bytes, std::size_t(n));
-        m_receiveCount += std::max(n, 0);
+            m_receive.insert(m_receive.end(), bytes, bytes + n);
     }
     m_received.Set();
     return true;
@@ -276,9 +277,9 @@ void LLink::HandReceived()
 {
     {
         std::lock_guard lock(m_lock);
-        for (int i = 0; i < m_receiveCount; ++i)
-            OnByte(m_receive[std::size_t(i)]);
-        m_receiveCount = 0;
+        for (const std::uint8_t byte : m_receive)
+            OnByte(byte);
+        m_receive.clear();
     }
     AfterReceive();
 }

@@ -25,6 +25,9 @@ class LLink
 {
 public:
     static constexpr int kReceiveSize = 128;
+    // What the receive buffer may hold while the worker has not yet taken it:
+    // far beyond what a unit sends between two wake-ups, a bound only on a flood.
+    static constexpr int kReceiveLimit = 64 * 1024;
     static constexpr int kDefaultTimeoutMs = 800;
     static constexpr int kDefaultRetryLimit = 2;
     static constexpr int kStopWaitMs = 5000;
@@ -192,8 +195,7 @@ private:
     std::vector<std::uint8_t> m_transmit;
     int m_transmitLength = 0;
     bool m_unwritten = false;
-    std::array<std::uint8_t, kReceiveSize> m_receive{};
-    int m_receiveCount = 0;
+    std::vector<std::uint8_t> m_receive;
     std::atomic<int> m_timeoutMs{kDefaultTimeoutMs};
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};
 

@@ -654,6 +654,38 @@ TEST(UsbLink, ExchangesFramesWithTheInProcessUnit)
     link.Close();
 }
 
+// While the worker waits for the window to take one reply, the unit's next
+// reports (a doubled answer, the one after it) pile up: each reaches the
+// window whole, however many there are.
+TEST(UsbLink, RepliesThatPileUpWhileTheWorkerWaitsArriveWhole)
+{
+    SimUnit sim;
+    RecordingOwner owner;
+    LUsbProc link(owner, sim.Hid());
+    link.SuspendKeepAlive(true);
+    ASSERT_TRUE(link.Open());
+    // Block replies, each near a whole report.
+    std::vector<ByteVector> replies;
+    for (std::uint8_t block = 0; block < 5; ++block) {
+        ByteVector payload(51, std::uint8_t(0x40 + block));
+        payload[0] = block;
+        replies.push_back(SimUnit::PackReply(1, {0x24, payload}));
+    }
+    ASSERT_EQ(replies[0].size(), 60u);
+    owner.onFrame = [&](const ByteVector&) {
+        if (owner.frames.size() != 1)
+            return;
+        for (std::size_t k = 1; k < replies.size(); ++k)
+            link.Receive(replies[k].data(), int(replies[k].size()));
+    };
+    link.Receive(replies[0].data(), int(replies[0].size()));
+    ASSERT_TRUE(waitUntil([&] { return owner.frames.size() >= replies.size(); }))
+        << owner.frames.size() << " of " << replies.size() << " replies arrived";
+    for (std::size_t k = 0; k < replies.size(); ++k)
+        EXPECT_EQ(owner.frames[k].bytes, replies[k]) << "reply " << k;
+    link.Close();
+}
+
 namespace {
 
 // The simulated unit's HID device, telling when its reader has come back for
