@@ -4,6 +4,7 @@
 #include "MainFixture.h"
 
 #include "model/Lunitcontrol.h"
+#include "platform/Clock.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TrackBar.h"
@@ -34,6 +35,9 @@ protected:
     }
 
     SimUnit sim;
+    // Left standing, the links' clock ends no wait: the dump count below is
+    // the editor's own, never a time-out's resend on a starved machine.
+    ManualClock standingClock;
 };
 
 TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)
@@ -47,6 +51,7 @@ TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)
 
     TMainOptions options = Options();
     options.linkFactory = nullptr;
+    options.linkClock = &standingClock;
     ASSERT_TRUE(sim.ListenTcp(0));
     options.net.tcpPort = sim.TcpPort();
     Start(std::move(options));

@@ -98,6 +98,10 @@ protected:
     }
 
     SimUnit::State state;
+    // Left standing, the links' clock ends no wait: a request then comes
+    // twice only when the editor asks twice, never because a starved
+    // machine kept the unit's answer past a time-out.
+    ManualClock linkClock;
 };
 
 TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
@@ -124,7 +128,9 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
         SCOPED_TRACE(c.name);
         NewUnit(state);
         sim->SetFaults(c.faults);
-        StartOver(c.transport, RealLinks(), c.udpCopies);
+        TMainOptions options = RealLinks();
+        options.linkClock = &linkClock;
+        StartOver(c.transport, std::move(options), c.udpCopies);
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         const bool loaded = waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); });
         EXPECT_TRUE(loaded) << "the loading chain ended";
@@ -133,7 +139,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
             continue;
         }
         ExpectImageIsTheUnits(state);
-        // Exactly the chain's requests, each once: no resend, no request twice.
+        // Exactly the chain's requests, each once: no request twice.
         const auto expected = ExpectedChain(c.transport);
         // The closing poll may still be on its way.
         EXPECT_TRUE(waitUntil([&] {
@@ -206,7 +212,6 @@ TEST_F(LinkFaultsTest, ALinkLostWhileTheScanDialogsLoopIsStillRunningShowsItInPl
 {
     NewUnit(state);
     sim->SetHandler(0x27, nullptr); // the loading chain stalls at its first block
-    ManualClock linkClock;
     TMainOptions options = RealLinks();
     options.linkClock = &linkClock;
     StartOver(Transport::Tcp, std::move(options));

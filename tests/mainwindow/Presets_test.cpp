@@ -333,6 +333,9 @@ protected:
     QTemporaryDir dir;
     QString nextPath;
     std::vector<std::pair<filedialog::Kind, QString>> fileAsks;
+    // For the links of a test that counts requests exactly: left standing it
+    // ends no wait, so no time-out resends what a starved machine answered late.
+    ManualClock standingClock;
 };
 
 TEST_F(PresetsTest, LoadingChainCopiesTheUnitOverEveryTransport)
@@ -340,7 +343,9 @@ TEST_F(PresetsTest, LoadingChainCopiesTheUnitOverEveryTransport)
     for (const Transport transport : {Transport::Tcp, Transport::Serial, Transport::Usb}) {
         SCOPED_TRACE(Name(transport));
         NewUnit(state);
-        ConnectOver(transport);
+        TMainOptions options = RealLinks();
+        options.linkClock = &standingClock;
+        ConnectOver(transport, std::move(options));
         ExpectImageIsTheUnits(state);
         EXPECT_EQ(window->Transfer().PresetNumber(), 2);
 
