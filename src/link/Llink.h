@@ -4,7 +4,6 @@
 #include "platform/SyncHandover.h"
 #include "platform/WaitEvents.h"
 
-#include <array>
 #include <atomic>
 #include <memory>
 #include <condition_variable>

@@ -4,7 +4,6 @@
 #include "MainFixture.h"
 
 #include "model/Lunitcontrol.h"
-#include "platform/Clock.h"
 #include "platform/widgets/BmpButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TrackBar.h"
@@ -35,9 +34,6 @@ protected:
     }
 
     SimUnit sim;
-    // Left standing, the links' clock ends no wait: the dump count below is
-    // the editor's own, never a time-out's resend on a starved machine.
-    ManualClock standingClock;
 };
 
 TEST_F(DelayOnline, DelaysAndTheUnitReachTheUnitOverTcp)

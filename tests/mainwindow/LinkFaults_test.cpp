@@ -98,10 +98,6 @@ protected:
     }
 
     SimUnit::State state;
-    // Left standing, the links' clock ends no wait: a request then comes
-    // twice only when the editor asks twice, never because a starved
-    // machine kept the unit's answer past a time-out.
-    ManualClock linkClock;
 };
 
 TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
@@ -129,7 +125,7 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
         NewUnit(state);
         sim->SetFaults(c.faults);
         TMainOptions options = RealLinks();
-        options.linkClock = &linkClock;
+        options.linkClock = &standingClock;
         StartOver(c.transport, std::move(options), c.udpCopies);
         window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
         const bool loaded = waitUntil([&] { return Online() && window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->isEnabled(); });
@@ -212,6 +208,7 @@ TEST_F(LinkFaultsTest, ALinkLostWhileTheScanDialogsLoopIsStillRunningShowsItInPl
 {
     NewUnit(state);
     sim->SetHandler(0x27, nullptr); // the loading chain stalls at its first block
+    ManualClock linkClock;
     TMainOptions options = RealLinks();
     options.linkClock = &linkClock;
     StartOver(Transport::Tcp, std::move(options));

@@ -7,6 +7,7 @@
 #include "dialogs/FNetWorkScan.h"
 #include "dialogs/FNetworkSetup.h"
 #include "mainwindow/FMain.h"
+#include "platform/Clock.h"
 #include "platform/widgets/ModalSeam.h"
 #include "support/Activation.h"
 #include "support/LoopbackOptions.h"
@@ -269,5 +270,9 @@ protected:
     std::vector<QString> messages;
     int answerWith = 1;
     QElapsedTimer clock;
+    // For the links of a test that counts the unit's requests exactly: left
+    // standing it ends no wait, so no time-out resends what a starved machine
+    // let the unit answer late. Outlives the window.
+    ManualClock standingClock;
     std::unique_ptr<TfmMain> window;
 };

@@ -89,9 +89,6 @@ protected:
 
     SimUnit sim;
     std::string unitAddress;
-    // For the links of a test that counts requests exactly: left standing it
-    // ends no wait, so no time-out resends what a starved machine answered late.
-    ManualClock standingClock;
 };
 
 TEST_F(OnlineTest, OverLoopbackTcp)

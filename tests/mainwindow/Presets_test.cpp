@@ -333,9 +333,6 @@ protected:
     QTemporaryDir dir;
     QString nextPath;
     std::vector<std::pair<filedialog::Kind, QString>> fileAsks;
-    // For the links of a test that counts requests exactly: left standing it
-    // ends no wait, so no time-out resends what a starved machine answered late.
-    ManualClock standingClock;
 };
 
 TEST_F(PresetsTest, LoadingChainCopiesTheUnitOverEveryTransport)
