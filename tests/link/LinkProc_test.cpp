@@ -789,6 +789,26 @@ TEST(UsbLink, AnAnswerWaitingBehindTheWindowsWorkIsTakenNotAskedForAgain)
     link.Close();
 }
 
+// Tests plug in a fresh device once the simulated unit's drop is no longer
+// pending: by then the old one must be gone, or the new connection gets it.
+TEST(SimulatedUnit, ADropNoLongerPendingHasBeenCarriedOut)
+{
+    SimUnit sim;
+    const ByteVector connect = LCmd(1, 0x10).Pack();
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const std::shared_ptr<HidDevice> device = sim.Hid();
+        sim.DropAt(0x10, 1);
+        ByteVector report(std::size_t(device->OutputReportLength()), 0);
+        std::copy(connect.begin(), connect.end(), report.begin() + 1);
+        ASSERT_EQ(device->WriteReport(report.data(), int(report.size())), int(report.size()));
+        ASSERT_TRUE(WaitWithoutEvents([&] { return !sim.DropPending(); }));
+        std::uint8_t input[64];
+        ASSERT_EQ(device->ReadReport(input, int(sizeof input), 0), -1) << "still plugged in";
+        ASSERT_NE(sim.Hid(), device) << "handed out again";
+    }
+}
+
 TEST(NetworkLink, ExchangesFramesOverLoopbackTcp)
 {
     SimUnit sim;

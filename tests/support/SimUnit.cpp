@@ -1015,7 +1015,7 @@ void SimUnit::DropAt(std::uint8_t code, int occurrence)
 bool SimUnit::DropPending() const
 {
     std::lock_guard lock(m_mutex);
-    return m_dropCode >= 0;
+    return m_dropCode >= 0 || m_drop;
 }
 
 void SimUnit::SilenceAt(std::uint8_t code, int occurrence)
@@ -1295,7 +1295,6 @@ void SimUnit::Loop()
     for (;;) {
         std::vector<ByteVector> hidIn;
         std::vector<std::pair<Via, ByteVector>> released;
-        bool drop;
         std::int64_t nextDueUs = -1;
         {
             std::lock_guard lock(m_mutex);
@@ -1304,21 +1303,21 @@ void SimUnit::Loop()
             if (!m_held)
                 released.swap(m_heldFrames);
             hidIn.swap(m_hidIn);
-            drop = m_drop;
-            m_drop = false;
             for (const Output& o : m_outputs)
                 nextDueUs = nextDueUs < 0 ? o.dueUs : std::min(nextDueUs, o.dueUs);
-        }
-        if (drop) {
-            std::lock_guard lock(m_mutex);
-            CloseFd(m_clientFd);
-            CloseFd(m_ptyMaster);
-            CloseFd(m_ptySlave);
-            if (m_hid)
-                m_hid->Unplug();
-            // Plugged in again, the unit is a new device.
-            m_hid.reset();
-            m_assemblers[Via::Hid] = FrameAssembler();
+            // Pending until done, under one lock: a device plugged in or a
+            // port opened once it is done is never dropped with the old ones.
+            if (m_drop) {
+                m_drop = false;
+                CloseFd(m_clientFd);
+                CloseFd(m_ptyMaster);
+                CloseFd(m_ptySlave);
+                if (m_hid)
+                    m_hid->Unplug();
+                // Plugged in again, the unit is a new device.
+                m_hid.reset();
+                m_assemblers[Via::Hid] = FrameAssembler();
+            }
         }
         for (const auto& [via, frame] : released)
             HandleFrame(via, frame, NowUs());
