@@ -21,14 +21,15 @@ constexpr const char* kBands = "12345";
 constexpr GeometryRule kBandButtons{9, 23, 24, 18, 0, 40};
 
 // A cut-filter column at x: caption, fader, frequency box, slope caption, slope list, bypass.
-#define CUT_FILTER(Name, Suffix, Parent, x, Caption, Tag, Group)                                                    \
+// A high-pass filter starts fully open at the lowest frequency, a low-pass one at the highest.
+#define CUT_FILTER(Name, Suffix, Parent, x, Caption, Tag, Group, Start, Text)                                     \
     {.base = "lb" Name "Freq" Suffix, .members = {}, .kind = K::Label, .parent = Parent, .tag = {.first = Tag},    \
      .geometry = {x, 24, 96, 16}, .look = {.caption = Caption}},                                                    \
     {.base = "is" Name "Freq" Suffix, .members = {}, .kind = K::TrackBar, .parent = Parent,                          \
      .tag = {.first = Tag}, .geometry = {x + 34, 42, 28, 130},                                                       \
-     .look = {.min = 0, .max = 300, .position = 0, .pageSize = kFreqPage}},                                          \
+     .look = {.min = 0, .max = 300, .position = Start, .pageSize = kFreqPage}},                                      \
     {.base = "cvd" Name "Freq" Suffix, .members = {}, .kind = K::ValueBox, .parent = Parent,                         \
-     .tag = {.first = Tag}, .geometry = {x, 176, 96, 22}, .look = {.caption = "19.7Hz", .style = S::Value}},        \
+     .tag = {.first = Tag}, .geometry = {x, 176, 96, 22}, .look = {.caption = Text, .style = S::Value}},            \
     {.base = "lb" Name "Slop" Suffix, .members = {}, .kind = K::Label, .parent = Parent, .tag = {.first = Tag},    \
      .geometry = {x, 202, 96, 14}, .look = {.caption = "Slope"}},                                                   \
     {.base = "rzc" Name "Slop" Suffix, .members = {}, .kind = K::ComboBox, .parent = Parent,                         \
@@ -77,11 +78,11 @@ const ControlFamily kInput[] = {
     {.base = "lbGainNameInA", .members = {}, .kind = K::Label, .parent = "rzgParamInA", .tag = {.first = 0},
      .geometry = {8, 2, 120, 18}, .look = {.caption = "In1", .style = S::Title}},
     EQ_EDITOR("InA", 0, 1, " PEQ        Frequency        Q        Gain        Type        Bypass"),
-    CUT_FILTER("LowCut", "InA", "rzgParamInA", 640, "HighPass", 0, 5),
+    CUT_FILTER("LowCut", "InA", "rzgParamInA", 640, "HighPass", 0, 5, 0, "19.7Hz"),
     // Inputs have no low-pass filter: its set stays hidden.
     {.base = "rzgHighCutInA", .members = {}, .kind = K::Panel, .parent = "rzgParamInA", .tag = {.first = 0},
      .geometry = {640, 0, 100, 282}, .look = {.hidden = true}},
-    CUT_FILTER("HighCut", "InA", "rzgHighCutInA", 0, "LowPass", 0, 6),
+    CUT_FILTER("HighCut", "InA", "rzgHighCutInA", 0, "LowPass", 0, 6, 300, "20.16KHz"),
     {.base = "rzbLineInA", .members = {}, .kind = K::BmpButton, .parent = "rzgParamInA", .tag = {.first = 0},
      .geometry = {748, 24, 100, 24}, .look = {.caption = "Line", .group = 4, .allowAllUp = true}},
     {.base = "rzbPhantomInA", .members = {}, .kind = K::BmpButton, .parent = "rzgParamInA", .tag = {.first = 0},
@@ -106,8 +107,8 @@ const ControlFamily kOutput[] = {
     {.base = "lbGainNameOutA", .members = {}, .kind = K::Label, .parent = "rzgParamOutA", .tag = {.first = 26},
      .geometry = {8, 2, 120, 18}, .look = {.caption = "Out1", .style = S::Title}},
     EQ_EDITOR("OutA", 26, 9, " PEQ        Frequency        Q        Gain        Type        Bypass"),
-    CUT_FILTER("LowCut", "OutA", "rzgParamOutA", 640, "HighPass", 26, 5),
-    CUT_FILTER("HighCut", "OutA", "rzgParamOutA", 748, "LowPass", 26, 6),
+    CUT_FILTER("LowCut", "OutA", "rzgParamOutA", 640, "HighPass", 26, 5, 0, "19.7Hz"),
+    CUT_FILTER("HighCut", "OutA", "rzgParamOutA", 748, "LowPass", 26, 6, 300, "20.16KHz"),
     GAIN_COLUMN("OutA", 26, 8),
     {.base = "pbLimitOutA", .members = {}, .kind = K::LevelBar, .parent = "rzgGainOutA", .tag = {.first = 26},
      .geometry = {62, 10, 14, 18}, .look = {.max = 1}},
