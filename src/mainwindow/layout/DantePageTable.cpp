@@ -165,16 +165,18 @@ const ControlFamily kTable[] = {
     {.base = "lbFftDelayTimeOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "plFftDanteDelay",
      .tag = {.first = 34, .step = 1}, .geometry = {.left = 90, .top = 10, .width = 70, .height = 16, .stepY = 28},
      .look = {.caption = "0.00ms", .style = TextStyle::Small}},
+    // The faders are 30 px taller than on the Delay page: the strips reach
+    // higher than the other sub-pages' so the delay box still fits below.
     {.base = "rzgDelayOut", .members = {.letters = kDanteOut8}, .kind = K::Panel, .parent = "rzgDanteDelay",
-     .tag = {.first = 34, .step = 1}, .geometry = {.left = 0, .top = 14, .width = 122, .height = 256, .stepX = 124}},
+     .tag = {.first = 34, .step = 1}, .geometry = {.left = 0, .top = 8, .width = 122, .height = 262, .stepX = 124}},
     {.base = "lbDelayOut", .members = {.letters = kDanteOut8}, .kind = K::Label, .parent = "rzgDelayOut%1",
      .tag = {.first = 34, .step = 1}, .geometry = {4, 3, 114, 16},
      .look = {.caption = "Dante %n", .style = TextStyle::Title}},
     {.base = "isDelayOut", .members = {.letters = kDanteOut8}, .kind = K::TrackBar, .parent = "rzgDelayOut%1",
-     .tag = {.first = 34, .step = 1}, .geometry = {41, 24, 40, 190},
+     .tag = {.first = 34, .step = 1}, .geometry = {41, 22, 40, 210},
      .look = {.min = 0, .max = 32640, .pageSize = 6}},
     {.base = "cvdDelayOut", .members = {.letters = kDanteOut8}, .kind = K::ValueBox, .parent = "rzgDelayOut%1",
-     .tag = {.first = 34, .step = 1}, .geometry = {8, 222, 106, 22},
+     .tag = {.first = 34, .step = 1}, .geometry = {8, 236, 106, 22},
      .look = {.caption = "0.000 ms", .style = TextStyle::Value}},
 };
 
