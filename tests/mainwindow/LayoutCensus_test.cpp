@@ -4,6 +4,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ControlRegistry.h"
 #include "platform/widgets/TrackBar.h"
+#include "platform/widgets/ValueBox.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -453,6 +454,49 @@ TEST_F(LayoutCensus, GateCompAndDelayPages)
         EXPECT_TRUE(layout::IsKind(Find(QString::fromLatin1(name)), K::Panel)) << name;
     EXPECT_EQ(Widget(QStringLiteral("plFftDelayOutAH"))->height(), 234);
     EXPECT_EQ(Widget(QStringLiteral("plFftDelayOutAH"))->width(), 1055);
+}
+
+// The Dante delay faders are 210 px, 30 more than the Delay page's, and each
+// delay box still lies below its fader, inside its strip, under the caption.
+TEST_F(LayoutCensus, DanteDelayFadersAre210HighWithTheirBoxesBelow)
+{
+    for (const QChar x : QString::fromLatin1(kDanteOut)) {
+        QWidget* strip = Widget(QStringLiteral("rzgDelayOut") + x);
+        QWidget* caption = Widget(QStringLiteral("lbDelayOut") + x);
+        QWidget* fader = Widget(QStringLiteral("isDelayOut") + x);
+        QWidget* box = Widget(QStringLiteral("cvdDelayOut") + x);
+        ASSERT_TRUE(strip && caption && fader && box) << x.toLatin1();
+        EXPECT_EQ(fader->height(), 210) << x.toLatin1();
+        for (QWidget* w : {caption, fader, box}) {
+            EXPECT_EQ(w->parentWidget(), strip) << w->objectName().toStdString();
+            EXPECT_TRUE(strip->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+        EXPECT_GT(fader->y(), caption->geometry().bottom()) << x.toLatin1();
+        EXPECT_GT(box->y(), fader->geometry().bottom()) << x.toLatin1();
+    }
+}
+
+// As built, before any fill: a high-pass fader stands at its lowest
+// frequency, a low-pass one at its highest, each box telling the same.
+TEST_F(LayoutCensus, CutFilterFadersStartAtTheEndOfTheirRange)
+{
+    const struct {
+        const char* name; // fader "is" + name, box "cvd" + name
+        int position;
+        const char* text;
+    } cases[] = {
+        {"LowCutFreqInA", 0, "19.7Hz"},      {"HighCutFreqInA", 300, "20.16KHz"},
+        {"LowCutFreqOutA", 0, "19.7Hz"},     {"HighCutFreqOutA", 300, "20.16KHz"},
+        {"LowCutFreqOutI", 0, "19.7Hz"},     {"HighCutFreqOutI", 300, "20.16KHz"},
+        {"LowCutFreqOutP", 0, "19.7Hz"},     {"HighCutFreqOutP", 300, "20.16KHz"},
+    };
+    for (const auto& c : cases) {
+        auto* fader = registry_->Find<TrackBar>(QStringLiteral("is") + QLatin1String(c.name));
+        auto* box = registry_->Find<ValueBox>(QStringLiteral("cvd") + QLatin1String(c.name));
+        ASSERT_TRUE(fader && box) << c.name;
+        EXPECT_EQ(fader->Position(), c.position) << c.name;
+        EXPECT_EQ(box->Text(), QLatin1String(c.text)) << c.name;
+    }
 }
 
 // The preamplifier lists only show the level; the slope lists are picked.
