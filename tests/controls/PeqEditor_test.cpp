@@ -15,10 +15,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -413,6 +416,70 @@ TEST_F(MainWindowEditor, OnlyEnterActsAndTypingIsLimitedTo7Characters)
         QApplication::sendEvent(peq.GainEdit(0), &key);
     }
     EXPECT_EQ(peq.GainEdit(0)->text(), "1111111");
+}
+
+// The limit holds for what the user puts in, whatever the box held: from
+// 10.08 kHz up the editor writes 8 characters, and a key typed into such a
+// text must not reach the unit as a frequency nobody asked for.
+TEST_F(MainWindowEditor, TypingNeverLeavesMoreThan7Characters)
+{
+    using Keys = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
+    const auto shift = Qt::ShiftModifier;
+    const auto none = Qt::NoModifier;
+    struct Case {
+        const char* what;
+        Keys keys;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a digit after 16", {{Qt::Key_Home, none}, {Qt::Key_Right, none}, {Qt::Key_Right, none}}, "5", "16.00KHz"},
+        {"a letter at the end", {{Qt::Key_End, none}}, "k", "16.00KHz"},
+        {"one character over one selected", {{Qt::Key_Home, none}, {Qt::Key_Right, shift}}, "2", "16.00KHz"},
+        {"deleting, then one too many", {{Qt::Key_End, none}, {Qt::Key_Backspace, none}}, "zz", "16.00KH"},
+        {"deleting from the front", {{Qt::Key_Home, none}, {Qt::Key_Delete, none}, {Qt::Key_Delete, none}},
+         "", ".00KHz"},
+        {"one character over two selected", {{Qt::Key_Home, none}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}},
+         "8", "8.00KHz"},
+        {"all selected", {{Qt::Key_A, Qt::ControlModifier}}, "440", "440"},
+        {"emptied", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, none}}, "12345678", "1234567"},
+    };
+    ExitEdit* box = peq.FrequencyEdit(3);
+    for (const Case& c : cases) {
+        peq.SetFreqValue(3, 16000);
+        ASSERT_EQ(box->text(), "16.00KHz");
+        for (const auto& [key, modifiers] : c.keys)
+            QTest::keyClick(box, static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown)) << c.what;
+    }
+
+    // Enter on the refused digit reads the editor's own text back: the band stays at 16 kHz.
+    count();
+    peq.SetFreqValue(3, 16000);
+    const int before = changes;
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(peq.FrequencyUpDown(3)->Position(), 120);
+    EXPECT_EQ(box->text(), "16.00KHz");
+    EXPECT_EQ(changes, before + 1);
+
+    // A paste is refused whole when it would overflow, taken when it fits.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2k"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "16.00KHz");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "2k");
+    // The editor's rewrite on Enter keeps its full length.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("20000"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), "20.16KHz");
+    EXPECT_EQ(peq.FrequencyUpDown(3)->Position(), 130);
 }
 
 TEST_F(MainWindowEditor, ExitRunsOnEveryFocusLossEvenUnchanged)

@@ -3,37 +3,59 @@
 #include "platform/widgets/ControlEvents.h"
 #include "platform/widgets/PaletteColor.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
-#include <QValidator>
 
 namespace {
 
-// Rejects typing beyond the limit without touching texts set from code
-// (QLineEdit's own maximum would cut those).
-class LengthLimit : public QValidator
+// Whether QLineEdit inserts the key's text: printable, and not a Ctrl or
+// Ctrl+Shift combination (those are shortcuts; AltGr gives Ctrl+Alt).
+bool TypesText(const QKeyEvent& event)
 {
-public:
-    LengthLimit(int length, QObject* parent) : QValidator(parent), length_(length) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= length_ ? Acceptable : Invalid;
-    }
-
-private:
-    int length_;
-};
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c.isHighSurrogate();
+}
 
 } // namespace
 
+// The limit is checked on each way in rather than by a validator: QLineEdit's
+// own maximum would cut the longer texts set from code, and a validator is not
+// applied while the box holds a text it rejects, so every key would be kept.
 ExitEdit::ExitEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void ExitEdit::SetMaxLength(int length)
 {
     maxLength_ = length;
-    setValidator(length > 0 ? new LengthLimit(length, this) : nullptr);
+}
+
+bool ExitEdit::Fits(int removed, const QString& inserted) const
+{
+    if (maxLength_ <= 0 || inserted.isEmpty())
+        return true;
+    return text().size() - removed + inserted.size() <= maxLength_;
+}
+
+void ExitEdit::PasteWithinLimit()
+{
+    if (Fits(selectionLength(), QGuiApplication::clipboard()->text()))
+        paste();
 }
 
 void ExitEdit::SetFontColor(TColor color)
@@ -112,7 +134,59 @@ void ExitEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (maxLength_ > 0 && !isReadOnly()) {
+        const bool refused = event->matches(QKeySequence::Paste)
+                                 ? !Fits(selectionLength(), QGuiApplication::clipboard()->text())
+                                 : TypesText(*event) && !Fits(selectionLength(), event->text());
+        if (refused) { // like a key the box does not take: nothing changes
+            event->accept();
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void ExitEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (maxLength_ <= 0 || isReadOnly() || Fits(selectionLength() + event->replacementLength(), commit)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition goes on; only the commit that would overflow is dropped.
+    QInputMethodEvent kept(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&kept);
+}
+
+void ExitEdit::dropEvent(QDropEvent* event)
+{
+    // A move inside the box keeps its length; text from elsewhere is added.
+    const bool fromHere = event->source() == this;
+    if (!fromHere && event->mimeData()->hasText() && !Fits(0, event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void ExitEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (maxLength_ <= 0) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    // The standard menu's Paste, known by its name where Qt gives one, else by its text.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")
+            && action->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
+            continue;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, &ExitEdit::PasteWithinLimit);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void ExitEdit::mousePressEvent(QMouseEvent* event)
@@ -122,4 +196,16 @@ void ExitEdit::mousePressEvent(QMouseEvent* event)
         RunHandler(OnMouseDown, this, mouseButtonFromQt(event->button()), shiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void ExitEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A middle click pastes the selection clipboard at the end of a deselect.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()
+        && !Fits(0, clipboard->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }

@@ -20,7 +20,9 @@ public:
 
     int Tag = 0;
 
-    // Limits typing only; a text set from code may be longer.
+    // Limits what the user puts in: a key press, paste, drop or input-method
+    // commit that would leave more than length characters is refused, whatever
+    // the box held. Deleting always works, and a text set from code may be longer.
     void SetMaxLength(int length);
     int MaxLength() const { return maxLength_; }
 
@@ -48,8 +50,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Whether replacing `removed` characters by `inserted` stays within the limit.
+    bool Fits(int removed, const QString& inserted) const;
+    // The clipboard's text replaces the selection, when it fits.
+    void PasteWithinLimit();
+
     int maxLength_ = 0;
     TColor fontColor_ = colors::clWindowText;
     TColor backColor_ = colors::clWindow;

@@ -7,8 +7,7 @@ TNumberEdit::TNumberEdit(int maxDigits, QWidget* parent)
     : ExitEdit(parent)
 {
     SetMaxLength(maxDigits);
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(maxDigits)), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     OnExit = [this](QObject*) { Leave(); };
     OnKeyDown = [this](QObject*, std::uint16_t& key, TShiftState) {
         if (key == 13) {
