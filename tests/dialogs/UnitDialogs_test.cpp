@@ -19,7 +19,10 @@
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 #include "resources/LanguageTable.h"
+#include "support/Activation.h"
+#include "support/TestWait.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +116,28 @@ TEST_F(UnitDialogsTest, ChannelNameOkAppliesTheNameEveryTimeAndCancelNothing)
     dialog.bnCancel->click();
     EXPECT_EQ(host.renames.size(), 3u);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(UnitDialogsTest, ChannelNameSelectsTheWholeNameEachTimeItBecomesActive)
+{
+    TfmChannelName dialog(host);
+    dialog.SetChannel(0);
+    dialog.SetEditName("Kick");
+    dialog.show();
+    ASSERT_TRUE(testsupport::Activate(dialog));
+    // The caret moved to the end: nothing is selected.
+    QTest::keyClick(dialog.edName, Qt::Key_End);
+    ASSERT_FALSE(dialog.edName->hasSelectedText());
+
+    // Another window (a message box over it, another program) takes the
+    // activation, then the dialog gets it back.
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(testsupport::Activate(other));
+    ASSERT_TRUE(testsupport::Activate(dialog));
+    EXPECT_TRUE(dialog.edName->isEnabled());
+    EXPECT_EQ(dialog.edName->selectedText(), QStringLiteral("Kick"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return QApplication::focusWidget() == dialog.edName; }));
 }
 
 TEST_F(UnitDialogsTest, ChannelNameCutsToEightBytesOnAWholeCharacter)
