@@ -7,7 +7,6 @@
 #include "platform/AnsiText.h"
 #include "platform/SlotGuard.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,13 +41,6 @@ void TfmStoreName::SetEditName(const QByteArray& name)
 {
     m_shownName = AnsiWithoutTrailingBlanks(name);
     edName->setText(AnsiToWide(m_shownName));
-}
-
-void TfmStoreName::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
 }
 
 void TfmStoreName::FormShow()

@@ -48,9 +48,6 @@ public:
     // that fits and padded with blanks.
     static QByteArray NameField(const QString& text);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     PresetDialogHost& m_host;
     QWidget* m_home = nullptr;

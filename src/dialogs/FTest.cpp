@@ -42,7 +42,9 @@ TfmTest::TfmTest(TestSignalDialogHost& host, QWidget* parent)
     cbSineFreq->setGeometry(170, 134, 96, 24);
     cbSineFreq->SetItems(SineFrequencies());
     cbSineFreq->SetItemIndex(0);
-    cbSineFreq->OnChange = [this](QObject*) { cbSineFreqSelect(); };
+    // Every pick counts, also of the frequency the list already shows: it
+    // turns the sine on when another signal is chosen.
+    cbSineFreq->OnSelect = [this](QObject*) { cbSineFreqSelect(); };
     bnExit = formparts::Button(this, QStringLiteral("bnExit"), {190, 204, 100, 32});
     connect(bnExit, &QPushButton::clicked, this, GuardedSlot(this, &TfmTest::bnExitClick));
 }

@@ -48,5 +48,6 @@ Forms CreateForms(FormsHost& host, QWidget* owner, const std::function<void()>& 
     make(f.fmRs232CmdEnglish, new TfmRs232CmdEnglish(host, owner));
     make(f.fmGroupCtrl, new TfmGroupCtrl(host.LinkAndAuxDialogs(), owner));
     make(f.fmMatrixClear, new TfmMatrixClear(host, owner));
+    make(f.Form1, new TForm1(owner));
     return f;
 }

@@ -39,6 +39,7 @@
 #include "dialogs/FStorePreset.h"
 #include "dialogs/FTest.h"
 #include "dialogs/FSubCtrl.h"
+#include "dialogs/Unit1.h"
 #include "dialogs/LinkDialogHosts.h"
 #include "dialogs/PresetDialogHost.h"
 #include "dialogs/UnitDialogHosts.h"
@@ -99,8 +100,9 @@ struct Forms
     TfmRs232CmdEnglish* fmRs232CmdEnglish = nullptr;
     TfmGroupCtrl* fmGroupCtrl = nullptr;
     TfmMatrixClear* fmMatrixClear = nullptr;
+    TForm1* Form1 = nullptr; // made last, never shown
 
-    static constexpr int kCount = 34;
+    static constexpr int kCount = 35;
 };
 
 // Creates the forms hidden, in order, as children of owner (not null);

@@ -33,7 +33,12 @@ TRs232CodeWindow::TRs232CodeWindow(DialogTextHost& host, rs232::Captions caption
     sbDocument->setFrameShape(QFrame::NoFrame);
     // The window's own key handler moves the page, not the scroll area's.
     sbDocument->setFocusPolicy(Qt::NoFocus);
-    sbDocument->viewport()->installEventFilter(this);
+    // The window's wheel handlers take every wheel event in the window: over
+    // the page, over either scroll bar and over the corner between them.
+    for (QWidget* part : {static_cast<QWidget*>(sbDocument), sbDocument->viewport(),
+                          static_cast<QWidget*>(sbDocument->verticalScrollBar()),
+                          static_cast<QWidget*>(sbDocument->horizontalScrollBar())})
+        part->installEventFilter(this);
     sbDocument->setBackgroundRole(QPalette::Base);
 
     m_page = new QWidget;
@@ -177,7 +182,9 @@ void TRs232CodeWindow::closeEvent(QCloseEvent* event)
 
 bool TRs232CodeWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == sbDocument->viewport() && event->type() == QEvent::Wheel) {
+    const bool inWindow = watched == sbDocument || watched == sbDocument->viewport() ||
+                          watched == VertScrollBar() || watched == HorzScrollBar();
+    if (inWindow && event->type() == QEvent::Wheel) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta > 0)
             FormMouseWheelUp();

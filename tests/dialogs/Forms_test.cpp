@@ -21,7 +21,7 @@ const char* const kFormOrder[] = {
     "TfmFactory",     "TfmIdSelect",    "TfmTest",         "TfmLinkSel",       "TfmChNameList",
     "TfmStoreName",   "TfmNetworkSetup", "TfmCopy",        "TfmPhantomPotent", "TfmRvb",
     "TfmSubCtrl",     "TfmComp",        "TfmAutoMix",      "TfmCamera",        "TfmAec",
-    "TfmRs232Cmd",    "TfmRs232CmdEnglish", "TfmGroupCtrl", "TfmMatrixClear",
+    "TfmRs232Cmd",    "TfmRs232CmdEnglish", "TfmGroupCtrl", "TfmMatrixClear",   "TForm1",
 };
 } // namespace
 
@@ -51,7 +51,7 @@ TEST(Forms, AllAreCreatedOnceHiddenInTheProgramsOrder)
         forms.fmStoreName,    forms.fmNetworkSetup, forms.fmCopy,         forms.fmPhantomPotent,
         forms.fmRvb,          forms.fmSubCtrl,      forms.fmComp,         forms.fmAutoMix,
         forms.fmCamera,       forms.fmAec,          forms.fmRs232Cmd,     forms.fmRs232CmdEnglish,
-        forms.fmGroupCtrl,    forms.fmMatrixClear,
+        forms.fmGroupCtrl,    forms.fmMatrixClear,  forms.Form1,
     };
     ASSERT_EQ(std::size(pointers), std::size(kFormOrder));
     for (std::size_t i = 0; i < std::size(pointers); ++i) {

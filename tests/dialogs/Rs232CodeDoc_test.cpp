@@ -27,12 +27,14 @@ std::unique_ptr<TRs232CodeWindow> MakeWindow(FakeDialogHost& host, bool english)
     return std::make_unique<TfmRs232Code>(host);
 }
 
-void Wheel(QWidget* viewport, int delta)
+// One notch of the wheel (delta 120 up, -120 down) with the pointer in the
+// middle of the widget.
+void Wheel(QWidget* widget, int delta)
 {
-    const QPointF at(20, 20);
-    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(viewport, &event);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -109,6 +111,30 @@ TEST(Rs232CodeDoc, KeysAndWheelMoveThePageWithinItsRange)
     window->close();
     window->show();
     EXPECT_EQ(down->value(), 1234);
+}
+
+TEST(Rs232CodeDoc, WheelOverEitherScrollBarMovesThePageDownOrUpThirtyPixels)
+{
+    FakeDialogHost host;
+    auto window = MakeWindow(host, false);
+    window->resize(600, 500); // both bars shown
+    window->show();
+    QScrollBar* down = window->VertScrollBar();
+    QScrollBar* across = window->HorzScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return down->isVisible() && across->isVisible(); }));
+    ASSERT_GT(across->maximum(), 20);
+    const std::pair<QScrollBar*, const char*> bars[] = {{down, "vertical"}, {across, "horizontal"}};
+    for (const auto& [bar, what] : bars) {
+        SCOPED_TRACE(what);
+        down->setValue(300);
+        across->setValue(20);
+        Wheel(bar, -120);
+        EXPECT_EQ(down->value(), 330);
+        Wheel(bar, 120);
+        Wheel(bar, 120);
+        EXPECT_EQ(down->value(), 270);
+        EXPECT_EQ(across->value(), 20);
+    }
 }
 
 TEST(Rs232CodeDoc, ClosedMaximisedShowsAgainAtItsNormalSize)

@@ -19,7 +19,10 @@
 #include "platform/widgets/TrackBar.h"
 #include "platform/widgets/ValueBox.h"
 #include "resources/LanguageTable.h"
+#include "support/Activation.h"
+#include "support/TestWait.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +116,28 @@ TEST_F(UnitDialogsTest, ChannelNameOkAppliesTheNameEveryTimeAndCancelNothing)
     dialog.bnCancel->click();
     EXPECT_EQ(host.renames.size(), 3u);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(UnitDialogsTest, ChannelNameSelectsTheWholeNameEachTimeItBecomesActive)
+{
+    TfmChannelName dialog(host);
+    dialog.SetChannel(0);
+    dialog.SetEditName("Kick");
+    dialog.show();
+    ASSERT_TRUE(testsupport::Activate(dialog));
+    // The caret moved to the end: nothing is selected.
+    QTest::keyClick(dialog.edName, Qt::Key_End);
+    ASSERT_FALSE(dialog.edName->hasSelectedText());
+
+    // Another window (a message box over it, another program) takes the
+    // activation, then the dialog gets it back.
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(testsupport::Activate(other));
+    ASSERT_TRUE(testsupport::Activate(dialog));
+    EXPECT_TRUE(dialog.edName->isEnabled());
+    EXPECT_EQ(dialog.edName->selectedText(), QStringLiteral("Kick"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return QApplication::focusWidget() == dialog.edName; }));
 }
 
 TEST_F(UnitDialogsTest, ChannelNameCutsToEightBytesOnAWholeCharacter)
@@ -468,16 +493,54 @@ TEST_F(UnitDialogsTest, TestSignalSendsEachChoiceQueued)
     // Re-clicking the checked one sends nothing.
     QTest::mouseClick(dialog.rbPinkNoise, Qt::LeftButton);
     EXPECT_EQ(host.frames.size(), 1u);
+    // Nor does a frequency the program selects.
+    dialog.cbSineFreq->SetItemIndex(30);
+    EXPECT_EQ(host.frames.size(), 1u);
+}
 
-    // A frequency while another kind is chosen: the sine, sent twice.
-    dialog.cbSineFreq->setCurrentIndex(30);
-    EXPECT_TRUE(dialog.rbSineWave->isChecked());
-    ASSERT_EQ(host.frames.size(), 3u);
-    EXPECT_EQ(Payload(host.frames[1]), Frame({0x03, 0x1E}));
-    EXPECT_EQ(Payload(host.frames[2]), Frame({0x03, 0x1E}));
-    dialog.cbSineFreq->setCurrentIndex(5);
-    ASSERT_EQ(host.frames.size(), 4u);
-    EXPECT_EQ(Payload(host.frames[3]), Frame({0x03, 0x05}));
+TEST_F(UnitDialogsTest, TestSignalEveryPickInTheOpenListSendsTheSine)
+{
+    struct Case
+    {
+        const char* what;
+        int kind, shown, picked;
+        int frames;
+    };
+    // While another kind is chosen the sine goes out twice (its button's
+    // click, then the pick), while it is chosen once; also when the pick is
+    // the frequency the list already shows.
+    const Case cases[] = {
+        {"20KHz over Analog Input", 0, 0, 30, 2},
+        {"63Hz over Sine Wave", 3, 0, 5, 1},
+        {"the shown 1KHz over Pink Noise", 1, 17, 17, 2},
+        {"the shown 1KHz over Sine Wave", 3, 17, 17, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfmTest dialog(host);
+        host.updating = true;
+        dialog.ShowTestSignal(c.kind, c.shown);
+        host.updating = false;
+        dialog.show();
+        host.frames.clear();
+
+        // Opened from the keyboard, the item then clicked in the open list.
+        QAbstractItemView* view = dialog.cbSineFreq->view();
+        QTest::keyClick(dialog.cbSineFreq, Qt::Key_F4);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return view->isVisible(); }));
+        const QModelIndex item = view->model()->index(c.picked, 0);
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !view->isVisible(); }));
+
+        EXPECT_TRUE(dialog.rbSineWave->isChecked());
+        EXPECT_EQ(dialog.cbSineFreq->ItemIndex(), c.picked);
+        ASSERT_EQ(int(host.frames.size()), c.frames);
+        for (const auto& frame : host.frames) {
+            EXPECT_EQ(Payload(frame), Frame({0x03, c.picked}));
+            EXPECT_TRUE(frame.append);
+        }
+    }
 }
 
 TEST_F(UnitDialogsTest, TestSignalImageFillSendsNothing)

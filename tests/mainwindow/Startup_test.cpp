@@ -2,6 +2,7 @@
 
 #include "dialogs/FExit.h"
 #include "dialogs/FRs232Cmd.h"
+#include "dialogs/Unit1.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/MenuItem.h"
 #include "platform/widgets/XYPlot.h"
@@ -12,7 +13,9 @@
 #include "controls/curve/Plot.h"
 #include "mainwindow/MainPages.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QPushButton>
 
 // The main window as it stands after start-up, before any connection.
@@ -101,6 +104,27 @@ TEST_F(Startup, PicturesOfFormsAndPagesNotShownAreNotMadeYet)
     EXPECT_TRUE(waitUntil([&] { return backdrop->PictureMade(); }));
     EXPECT_FALSE(backdrop->Picture().isNull());
     calculator->hide();
+}
+
+TEST_F(Startup, FormOneIsMadeHiddenWithItsSixteenOutputBoxes)
+{
+    Start();
+    window->show();
+    TForm1* form = window->Dialogs().Form1;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_FALSE(form->isVisible());
+    auto* group = form->Controls().Find<QGroupBox>(QStringLiteral("gbMatrixOut"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isHidden());
+    for (int i = 0; i < 16; ++i) {
+        const QString name = QStringLiteral("ckb2Out%1").arg(i + 1);
+        auto* box = form->Controls().Find<QCheckBox>(name);
+        ASSERT_NE(box, nullptr) << name.toStdString();
+        EXPECT_EQ(box->parentWidget(), group);
+        EXPECT_EQ(box->property("Tag").toInt(), i);
+        EXPECT_EQ(box->text(), i < 8 ? QStringLiteral("In%1").arg(i + 1) : QStringLiteral("Dan%1").arg(i - 7));
+    }
 }
 
 TEST_F(Startup, PlotSlotsSixteenToTwentyThreeStayEmptyTheOthersShowMagnitude)

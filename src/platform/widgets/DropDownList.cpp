@@ -20,6 +20,8 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent)
         if (!fromCode_)
             RunHandler(OnChange, this);
     });
+    // Only the user's choices raise it, changed or not.
+    connect(this, &QComboBox::activated, this, [this](int) { RunHandler(OnSelect, this); });
 }
 
 void DropDownList::SetItemIndex(int index)

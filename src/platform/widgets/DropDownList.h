@@ -8,8 +8,10 @@
 
 #include <functional>
 
-// A pick-only list. OnChange follows the user's choices (mouse, keys, wheel),
-// never a selection made from code. OnMouseWheel may set handled to keep the
+// A pick-only list. OnChange follows the user's choices (mouse, keys, wheel)
+// that change the selection, never a selection made from code. OnSelect runs
+// on every choice of the user, also a pick in the open list of the item it
+// already shows (after OnChange when the choice changed it). OnMouseWheel may set handled to keep the
 // wheel from moving the selection. A read-only list shows what code put in it:
 // the user can focus it but neither pick (keys, wheel, click) nor drop it down.
 class DropDownList : public QComboBox
@@ -42,6 +44,7 @@ public:
     TColor BackColor() const { return backColor_; }
 
     std::function<void(QObject* sender)> OnChange;
+    std::function<void(QObject* sender)> OnSelect;
     std::function<void(QObject* sender, TShiftState shift, int wheelDelta, QPoint mousePos, bool& handled)>
         OnMouseWheel;
 

@@ -16,3 +16,10 @@ void TForm::showEvent(QShowEvent* event)
     if (shown)
         FormActivate();
 }
+
+void TForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}

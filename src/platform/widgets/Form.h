@@ -12,7 +12,9 @@ bool IsFormShow(const QEvent* event);
 
 // The dialogs' base, and their one show path: a show of the form runs its
 // OnShow handler (FormShow) and then, the form being the active one now, its
-// OnActivate handler (FormActivate).
+// OnActivate handler (FormActivate). FormActivate runs again each time the
+// form becomes the active window (after a message box over it, or coming
+// back from another program), so it must bear running twice in a row.
 class TForm : public QDialog
 {
 public:
@@ -23,4 +25,5 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) final;
+    void changeEvent(QEvent* event) override;
 };
