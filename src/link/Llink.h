@@ -134,7 +134,9 @@ protected:
     virtual void Closed() {}
 
     // Worker side of the transmit buffer: writes it when a send asked for it,
-    // or again on a time-out when it still holds a frame (byte 0 not 0).
+    // or again on a time-out when it still holds a frame (byte 0 not 0). The
+    // disconnect (0x11) is written only once, whichever way it was sent: its
+    // time-outs count toward error 0 but write nothing.
     void WriteUnderLock(bool onlyPending);
     void WriteLocked(bool onlyPending); // the same, m_lock held
     // Marks the transmit buffer as nothing to write again; returns byte 3.
@@ -194,6 +196,7 @@ private:
     std::vector<std::uint8_t> m_transmit;
     int m_transmitLength = 0;
     bool m_unwritten = false;
+    bool m_saidOnce = false; // the transmit buffer holds a frame never written again
     std::vector<std::uint8_t> m_receive;
     std::atomic<int> m_timeoutMs{kDefaultTimeoutMs};
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};
