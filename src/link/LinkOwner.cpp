@@ -1,5 +1,7 @@
 #include "link/LinkOwner.h"
 
+#include <algorithm>
+
 LinkOwner::LinkOwner() = default;
 LinkOwner::~LinkOwner() = default;
 
@@ -32,13 +34,14 @@ std::pair<int, int> PasswordSpan(const std::uint8_t* bytes, int length)
 }
 } // namespace
 
-QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length)
+QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length, int firstListed)
 {
     static const char kHex[] = "0123456789ABCDEF";
     QString line = QString::fromLatin1(prefix);
     line.reserve(line.size() + 3 * length);
+    // The whole frame tells whether it carries a password.
     const auto [maskFrom, maskTo] = PasswordSpan(bytes, length);
-    for (int i = 0; i < length; ++i) {
+    for (int i = std::max(firstListed, 0); i < length; ++i) {
         if (i >= maskFrom && i < maskTo) {
             line += QStringLiteral("** ");
             continue;

@@ -77,8 +77,10 @@ private:
     PostBox m_postBox;
 };
 
-// "PREFIX" then "%02X " per byte: the traffic line of a frame. The operation-
-// lock password of frames 0x2D and 0x2F is written as "**".
-QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length);
+// "PREFIX" then "%02X " per byte: the traffic line of a frame, from byte
+// firstListed on (the network's written frames leave out their leading 0x10).
+// The operation-lock password of frames 0x2D and 0x2F is written as "**",
+// wherever the listing starts.
+QString TrafficLine(const char* prefix, const std::uint8_t* bytes, int length, int firstListed = 0);
 // Posts that line to the owner's AddTrafficLine; any thread, never blocks.
 void PostTrafficLine(LinkOwner& owner, const char* prefix, const std::uint8_t* bytes, int length);

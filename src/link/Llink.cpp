@@ -8,6 +8,19 @@
 #include <chrono>
 #include <cstring>
 
+namespace {
+constexpr int kCodeAt = 5;
+constexpr std::uint8_t kDisconnectCode = 0x11;
+
+// The disconnect is said once. The unit need not answer it, and a link kept
+// open after it (a message is up until the link is dropped) must not tell it
+// again at every time-out.
+bool SaidOnce(const std::uint8_t* frame, int length)
+{
+    return length > kCodeAt && frame[0] == 0x10 && frame[1] == 0x02 && frame[kCodeAt] == kDisconnectCode;
+}
+} // namespace
+
 LLink::LLink(LinkOwner& owner, int transmitSize)
     : m_owner(owner)
     , m_clock(&SteadyClock::Instance())
@@ -122,6 +135,7 @@ bool LLink::SendLocked(const std::uint8_t* bytes, int length)
     std::memcpy(m_transmit.data(), bytes, std::size_t(length));
     m_transmitLength = length;
     m_unwritten = true;
+    m_saidOnce = SaidOnce(bytes, length);
     Sent(bytes, length);
     if (WritesOnOwnerThread())
         m_writeHeld = true;
@@ -236,6 +250,8 @@ void LLink::WriteLocked(bool onlyPending)
 {
     if (m_lastWordSaid->load() || (onlyPending && m_transmit[0] == 0))
         return;
+    if (m_saidOnce && !m_unwritten)
+        return; // written already: time-outs only count
     if (m_transmitLength > 0) {
         WriteTransmit(m_transmit.data(), m_transmitLength);
         m_unwritten = false;
@@ -262,7 +278,6 @@ std::uint8_t LLink::PendingUnitId()
 
 int LLink::PendingCommandLocked() const
 {
-    constexpr int kCodeAt = 5;
     if (m_transmitLength <= kCodeAt || m_transmit[0] != 0x10 || m_transmit[1] != 0x02)
         return kNoAnsweredCommand;
     return m_transmit[kCodeAt];

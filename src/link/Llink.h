@@ -23,6 +23,7 @@ class LinkOwner;
 class LLink
 {
 public:
+    // Room the receive buffer starts with; it grows up to kReceiveLimit.
     static constexpr int kReceiveSize = 128;
     // What the receive buffer may hold while the worker has not yet taken it:
     // far beyond what a unit sends between two wake-ups, a bound only on a flood.
@@ -74,11 +75,13 @@ protected:
 
     // Open of the subclasses: calls Opening(), then starts the worker.
     bool StartWorker();
-    // Receive of the USB and network links: adds bytes behind those the worker
-    // has not yet taken, up to the 128-byte buffer (the rest is dropped; the
-    // resend of the unanswered frame recovers), and wakes the worker. A link
-    // that writes on its owner's thread instead assembles and delivers the
-    // bytes right here (see WritesOnOwnerThread).
+    // Receive of the USB and network links. USB: adds bytes behind those the
+    // worker has not yet taken, up to kReceiveLimit bytes in the receive
+    // buffer (the rest is dropped; the resend of the unanswered frame
+    // recovers), and wakes the worker. The network link does not use that
+    // buffer: it writes on its owner's thread and assembles and delivers the
+    // bytes right here (see WritesOnOwnerThread). The serial link's worker
+    // reads its port itself.
     bool Receive(const std::uint8_t* bytes, int length);
     // Send with m_lock held (the send queue calls it inside its own step);
     // false after the last word.
@@ -134,7 +137,9 @@ protected:
     virtual void Closed() {}
 
     // Worker side of the transmit buffer: writes it when a send asked for it,
-    // or again on a time-out when it still holds a frame (byte 0 not 0).
+    // or again on a time-out when it still holds a frame (byte 0 not 0). The
+    // disconnect (0x11) is written only once, whichever way it was sent: its
+    // time-outs count toward error 0 but write nothing.
     void WriteUnderLock(bool onlyPending);
     void WriteLocked(bool onlyPending); // the same, m_lock held
     // Marks the transmit buffer as nothing to write again; returns byte 3.
@@ -194,6 +199,7 @@ private:
     std::vector<std::uint8_t> m_transmit;
     int m_transmitLength = 0;
     bool m_unwritten = false;
+    bool m_saidOnce = false; // the transmit buffer holds a frame never written again
     std::vector<std::uint8_t> m_receive;
     std::atomic<int> m_timeoutMs{kDefaultTimeoutMs};
     std::atomic<int> m_retryLimit{kDefaultRetryLimit};

@@ -107,5 +107,6 @@ void TfmMain::NetWrite(const ByteVector& frame)
         ClientSocket->flush(); // now, not at the event loop's next turn
     } else if (ClientSocket->state() != QAbstractSocket::UnconnectedState)
         FPendingTcp.push_back(frame);
-    AddTrafficLine(TrafficLine("NET W ", frame.data(), static_cast<int>(frame.size())));
+    // The network's written frames are listed without their leading 0x10.
+    AddTrafficLine(TrafficLine("NET W ", frame.data(), static_cast<int>(frame.size()), 1));
 }

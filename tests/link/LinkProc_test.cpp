@@ -194,13 +194,14 @@ TEST(ReplyDelivery, AssemblesOneFrameFromGarbageSplitOverReads)
     ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 2; }));
     EXPECT_EQ(f.owner.frames[1].bytes, kPollFrame);
 
-    // More than the receive buffer holds at once is cut, never overflowed.
-    const ByteVector flood(3 * LLink::kReceiveSize, 0x10);
+    // The network link keeps no receive buffer (the USB link's holds up to
+    // kReceiveLimit bytes): a flood larger than that goes straight through
+    // the assembler, nothing is cut, and the next frame is found behind it.
+    const ByteVector flood(2 * LLink::kReceiveLimit, 0x10);
     f.link.Receive(flood.data(), int(flood.size()));
-    EXPECT_TRUE(waitUntil([&] {
-        f.link.Receive(kPollFrame.data(), int(kPollFrame.size()));
-        return f.owner.frames.size() >= 3;
-    }));
+    f.link.Receive(kPollFrame.data(), int(kPollFrame.size()));
+    ASSERT_EQ(f.owner.frames.size(), 3u);
+    EXPECT_EQ(f.owner.frames[2].bytes, kPollFrame);
 }
 
 TEST(ReplyDelivery, ReportsTheRoundTripFromTheLastHandOver)

@@ -21,12 +21,13 @@ constexpr int kT = 100;
 // Runs an unanswered frame through a link on a manual clock until the second
 // error 0, recording when each error was reported.
 template <class Link>
-void RunUnanswered(Link& link, ManualClock& clock, RecordingOwner& owner, std::vector<std::int64_t>& errorTimes)
+void RunUnanswered(Link& link, ManualClock& clock, RecordingOwner& owner, std::vector<std::int64_t>& errorTimes,
+                   const ByteVector& frame = Frame(7, 0x12))
 {
     owner.onError = [&](int, std::uint8_t) { errorTimes.push_back(clock.NowMs()); };
     link.SetTimeout(kT);
     link.SetRetryLimit(3);
-    ASSERT_TRUE(link.Send(Frame(7, 0x12)));
+    ASSERT_TRUE(link.Send(frame));
     for (int step = 0; step < 40 && owner.errors.size() < 2; ++step) {
         ASSERT_TRUE(Step(clock));
         QCoreApplication::sendPostedEvents();
@@ -154,6 +155,58 @@ TEST(LinkWorker, SerialReportsAtFourTimeoutsAndAGraceResendAddsOne)
             EXPECT_EQ(errorTimes.front(), 500);
         }
         EXPECT_TRUE(waitUntil([&] { return serial.sim.RequestCount(0x12) == 4 + grace; }));
+    }
+}
+
+// The disconnect is said once: a link left open after it (a message is shown
+// before the link is dropped) never writes it again, on any link kind, while
+// its time-outs still count toward error 0 as those of any unanswered frame.
+TEST(LinkWorker, NoLinkKindWritesTheDisconnectAgain)
+{
+    const ByteVector disconnect = Frame(7, 0x11);
+    const auto expectOnce = [&](auto& link, ManualClock& clock, RecordingOwner& owner, std::int64_t firstErrorMs) {
+        std::vector<std::int64_t> errorTimes;
+        RunUnanswered(link, clock, owner, errorTimes, disconnect);
+        const std::vector<Write> writes = link.Writes();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].atMs, 0);
+        EXPECT_EQ(writes[0].bytes, disconnect);
+        ASSERT_EQ(errorTimes.size(), 2u);
+        EXPECT_EQ(errorTimes.front(), firstErrorMs);
+        EXPECT_EQ(owner.errors[0], std::make_pair(0, std::uint8_t(7)));
+    };
+    {
+        SCOPED_TRACE("USB");
+        RecordingOwner owner;
+        SimUnit sim;
+        sim.SetFaults({.silent = true});
+        ManualClock clock;
+        Recording<LUsb> link(owner, sim.Hid());
+        link.SetClock(clock);
+        ASSERT_TRUE(link.Open());
+        expectOnce(link, clock, owner, 8 * kT);
+    }
+    {
+        SCOPED_TRACE("network");
+        RecordingOwner owner;
+        auto transport = std::make_shared<RecordingTransport>();
+        ManualClock clock;
+        Recording<LNet> link(owner, transport);
+        link.SetClock(clock);
+        ASSERT_TRUE(link.Open());
+        expectOnce(link, clock, owner, 4 * kT);
+        EXPECT_EQ(transport->written, std::vector<ByteVector>{disconnect});
+    }
+    for (int grace : {0, 1}) {
+        SCOPED_TRACE(grace == 0 ? "serial" : "serial, one grace resend");
+        SerialFixture serial;
+        RecordingOwner owner;
+        ManualClock clock;
+        Recording<LComm> link(owner);
+        link.SetClock(clock);
+        ASSERT_TRUE(link.Open(7));
+        link.SetGraceResends(grace);
+        expectOnce(link, clock, owner, (4 + grace) * kT);
     }
 }
 

@@ -27,4 +27,6 @@ TEST(TrafficLine, HexBytesWithTheLockPasswordHidden)
     // A frame cut short still lists what is there, masked.
     const ByteVector cut = With(0x2D, {0, '1', '2', '3', '4'}).Pack();
     EXPECT_EQ(TrafficLine("COM W ", cut.data(), 8), QStringLiteral("COM W 10 02 00 01 06 2D 00 ** "));
+    // Listed from its second byte, the frame still hides its password.
+    EXPECT_EQ(TrafficLine("NET W ", cut.data(), 8, 1), QStringLiteral("NET W 02 00 01 06 2D 00 ** "));
 }

@@ -166,38 +166,74 @@ TEST_F(LinkFaultsTest, TheLoadingChainTakesEachReplyOnceWhateverTheUnitSends)
     }
 }
 
-// A wrong identity: the unit hears the disconnect while the message is still
-// up, and the link goes 300 ms after it was closed.
-TEST_F(LinkFaultsTest, TheDisconnectLeavesWhileTheIdentityMessageIsOpen)
+// A wrong identity: the unit hears the disconnect once, while the message is
+// still up, however many of the link's reply time-outs pass before the user
+// closes it; the link goes 300 ms after it was closed. Every link kind.
+TEST_F(LinkFaultsTest, TheIdentityErrorsDisconnectIsHeardOnceHoweverLongTheMessageStays)
 {
-    for (const Transport transport : {Transport::Tcp, Transport::Serial}) {
-        SCOPED_TRACE(transport == Transport::Tcp ? "TCP" : "serial");
-        NewUnit(state, "ZOLKTOLVEN88 V012 DSP");
-        bool heardWhileOpen = false;
-        bool linkWhileOpen = false;
-        bool disconnectTimerWhileOpen = true;
-        qint64 closedAtMs = -1;
-        modal::SetDialogAnswer([&](QDialog* dialog) {
-            if (dialog != fmInformation)
-                return modal::kLeaveOpen;
-            EXPECT_EQ(fmInformation->lbMessage->text(), QStringLiteral("Unit's Version Error !!"));
-            // The box stays up while the event loop runs, as it would for a user.
-            heardWhileOpen = waitUntil([&] { return sim->RequestCount(0x11) == 1; });
-            linkWhileOpen = window->HasAnyLink();
-            disconnectTimerWhileOpen = window->tmDisconnect->isActive();
-            closedAtMs = clock.elapsed();
-            return 1;
-        });
-        StartOver(transport, RealLinks());
-        window->Find<BmpButton>(QStringLiteral("rzbMenuLink"))->Click();
-        ASSERT_TRUE(waitUntil([&] { return closedAtMs >= 0; }));
-        EXPECT_TRUE(heardWhileOpen) << "MCS_DISCONNECT must not wait for the box";
-        EXPECT_TRUE(linkWhileOpen);
-        EXPECT_FALSE(disconnectTimerWhileOpen) << "tmDisconnect starts when the box closes";
-        ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
-        EXPECT_GE(clock.elapsed() - closedAtMs, 280);
-        EXPECT_FALSE(Online());
-        window.reset();
+    const struct
+    {
+        const char* identity;
+        const char* message;
+    } errors[] = {
+        {"XOLKTOLVEN88 V013 DSP", "Unit's Type Error !!"},
+        {"ZOLKTOLVEN88 V012 DSP", "Unit's Version Error !!"},
+    };
+    constexpr std::int64_t kHeldOpenMs = 20000; // four of the 5000 ms time-outs
+    for (const auto& error : errors) {
+        for (const Transport transport : {Transport::Tcp, Transport::Serial, Transport::Usb}) {
+            SCOPED_TRACE(std::string(error.message) + " " + simlink::Name(transport));
+            NewUnit(state, error.identity);
+            const auto heard = [&] {
+                std::vector<int> codes;
+                for (const auto& r : sim->Requests())
+                    if (Carries(r, transport))
+                        codes.push_back(r.frame[5]);
+                return codes;
+            };
+            bool heardWhileOpen = false;
+            bool heldPastTimeouts = false;
+            bool linkWhileOpen = false;
+            bool disconnectTimerWhileOpen = true;
+            QString message;
+            qint64 closedAtMs = -1;
+            modal::SetDialogAnswer([&](QDialog* dialog) {
+                if (dialog != fmInformation)
+                    return modal::kLeaveOpen;
+                message = fmInformation->lbMessage->text();
+                heardWhileOpen = waitUntil([&] { return sim->RequestCount(0x11) == 1; });
+                // The box stays up while the link's time-outs pass, its event
+                // loop running as it would for a user.
+                const std::int64_t openedMs = standingClock.NowMs();
+                while (standingClock.NowMs() - openedMs < kHeldOpenMs) {
+                    if (!waitUntil([&] { return standingClock.HasSleeper(); }) || !standingClock.AdvanceToNextDeadline())
+                        break;
+                }
+                heldPastTimeouts = waitUntil([&] { return standingClock.HasSleeper(); }) &&
+                    standingClock.NowMs() - openedMs >= kHeldOpenMs;
+                linkWhileOpen = window->HasAnyLink();
+                disconnectTimerWhileOpen = window->tmDisconnect->isActive();
+                closedAtMs = clock.elapsed();
+                return 1;
+            });
+            TMainOptions options = RealLinks();
+            options.linkClock = &standingClock;
+            StartOver(transport, std::move(options));
+            Connect();
+            ASSERT_TRUE(waitUntil([&] { return closedAtMs >= 0; }));
+            EXPECT_EQ(message, QLatin1String(error.message));
+            EXPECT_TRUE(heardWhileOpen) << "MCS_DISCONNECT must not wait for the box";
+            EXPECT_TRUE(heldPastTimeouts);
+            EXPECT_TRUE(linkWhileOpen);
+            EXPECT_FALSE(disconnectTimerWhileOpen) << "tmDisconnect starts when the box closes";
+            ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); }));
+            EXPECT_GE(clock.elapsed() - closedAtMs, 280);
+            EXPECT_FALSE(Online());
+            // The unit heard the handshake, the identity request and one
+            // disconnect: nothing was written again while the box was up.
+            EXPECT_EQ(heard(), (std::vector<int>{0x10, 0x13, 0x11}));
+            window.reset();
+        }
     }
 }
 

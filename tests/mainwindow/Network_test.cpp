@@ -1,7 +1,8 @@
-#include "MainFixture.h"
+#include "SimUnitFixture.h"
 
 #include "dialogs/FHidData.h"
 #include "dialogs/FNetworkSetup.h"
+#include "model/McsCommands.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -249,4 +250,34 @@ TEST_F(NetworkTest, HiddenTrafficWindowCollectsOnlyUdpLines)
     waitUntil([&] { return false; }, 50);
     ASSERT_EQ(fmHidData->hbHidData->count(), 1);
     EXPECT_EQ(fmHidData->hbHidData->item(0)->text(), QStringLiteral("UDP R 10 02 01 00 01 01 10 03 00 "));
+}
+
+class NetworkTrafficTest : public SimUnitFixture
+{
+};
+
+// The traffic view lists the network's written frames from their second
+// byte, the password of an unlock hidden there as on the other lines.
+TEST_F(NetworkTrafficTest, WrittenFramesAreListedWithoutTheirLeadingByteAndPasswordsHidden)
+{
+    NewUnit(SimUnit::SampleState());
+    TMainOptions options = RealLinks();
+    options.linkClock = &standingClock;
+    StartOver(Transport::Tcp, std::move(options));
+    fmHidData->show();
+    Connect();
+    ASSERT_TRUE(waitUntil([&] { return LoadingChainDone(); }));
+    window->SendCmd(CM_MCS_PASS_SUBMIT(1, 0, "1234"), true);
+    const auto written = [] {
+        QStringList lines;
+        for (int i = 0; i < fmHidData->hbHidData->count(); ++i)
+            if (fmHidData->hbHidData->item(i)->text().startsWith(QLatin1String("NET W ")))
+                lines << fmHidData->hbHidData->item(i)->text();
+        return lines;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !written().filter(QStringLiteral(" 2D 00 ")).isEmpty(); }));
+    const QStringList lines = written();
+    EXPECT_EQ(lines.front().toStdString(), "NET W 02 00 01 01 10 10 03 11 ") << "the handshake";
+    const QString unlock = lines.filter(QStringLiteral(" 2D 00 ")).front();
+    EXPECT_TRUE(unlock.startsWith(QStringLiteral("NET W 02 00 01 06 2D 00 ** ** ** ** 10 03 "))) << qPrintable(unlock);
 }
