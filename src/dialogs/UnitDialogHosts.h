@@ -23,8 +23,9 @@ public:
 class CopyDialogHost : public virtual DialogTextHost
 {
 public:
-    // Copies one input's (0-15) or one output's (26-33) settings to another,
-    // then shows the result.
+    // Copies one input's (0-15) or one output's (26-33) settings to another
+    // and shows the result: online once the unit has made the copy and its
+    // image is read back, offline at once.
     virtual void CopyChannel(int source, int target) = 0;
 };
 

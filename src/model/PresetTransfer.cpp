@@ -228,6 +228,9 @@ void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool 
     if (source == target)
         return;
     if (m_host.IsLinkUp()) {
+        // The unit makes the copy; the editor takes it from the unit's image
+        // when the acknowledgement's reload (or the link dialog's) reads it
+        // back, so it never holds a copy the unit has not made.
         const CM_MCS_CMD copy(m_host.GetUnitId(), mcs::MCS_COPY_CHANNEL, std::uint8_t(source), std::uint8_t(target));
         if (redisplay) {
             m_ackState = kAckReload;
@@ -235,6 +238,7 @@ void PresetTransfer::CopyChannelSettings(LChannel source, LChannel target, bool 
         } else {
             Send(copy, true);
         }
+        return;
     }
     const int first = ch::IsInput(target) ? ch::kInputFirst : ch::kOutputFirst;
     const std::uint16_t group = m_unit.GetLinkMask(target);

@@ -152,6 +152,8 @@ public:
     void RecallPreset(int presetNumber);
     void StartFactoryDefault();
     void ReloadAfterLinkChange();
+    // Online the unit copies (with redisplay, its acknowledgement reloads the
+    // image); offline the image's copy reaches the target's whole link group.
     void CopyChannelSettings(LChannel source, LChannel target, bool redisplay = true);
     // An MCS_ACK; answeredCommand is the code of the request it answers
     // (kNoAnsweredCommand when the link had none in flight). The pending step

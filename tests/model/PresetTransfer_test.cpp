@@ -328,18 +328,46 @@ TEST_F(StoreRecall, FactoryResetRestartsTheUnitOnItsAcknowledgement)
     EXPECT_EQ(tail, (std::vector<std::string>{"send 04", "disconnect", "releaseHid"}));
 }
 
-TEST_F(StoreRecall, ChannelCopyReloadsOnlineAndCopiesIntoTheTargetsGroup)
+TEST_F(StoreRecall, ChannelCopyOnlineIsTheUnitsAndComesBackWithTheReload)
 {
     unit.Image().Set16(img::RecordOffset(4) + img::in::kLink, 0x0030); // inputs 5 and 6 linked
     unit.Image().Set16(img::RecordOffset(5) + img::in::kLink, 0x0000);
     unit.Image().Set16(img::RecordOffset(2) + img::in::kGain, 333);
+    const LUnitImage before = unit.Image();
+    struct Case {
+        bool redisplay;
+        int ackState;
+    };
+    for (const Case c : {Case{true, PresetTransfer::kAckReload}, Case{false, 0}}) {
+        SCOPED_TRACE(c.redisplay ? "copy dialog" : "link dialog");
+        FakeTransferHost h;
+        PresetTransfer tr(unit, h);
+        tr.CopyChannelSettings(2, 5, c.redisplay);
+        ASSERT_EQ(h.sent.size(), 1u);
+        EXPECT_EQ(h.sent[0].code, 0x2A);
+        EXPECT_EQ(h.sent[0].payload, (Bytes{2, 5}));
+        EXPECT_TRUE(h.sent[0].append);
+        EXPECT_TRUE(unit.Image() == before) << "the unit makes the copy, not the editor";
+        EXPECT_EQ(std::count(h.events.begin(), h.events.end(), "showImage"), 0);
+        EXPECT_EQ(tr.AckState(), c.ackState);
+    }
     t.CopyChannelSettings(2, 5);
-    EXPECT_EQ(host.sent.at(0).payload, (Bytes{2, 5}));
+    t.OnAck(0x2A);
+    EXPECT_EQ(host.sent.back().code, 0x22) << "the acknowledgement reloads the unit";
+}
+
+TEST_F(StoreRecall, ChannelCopyOfflineCopiesIntoTheTargetsGroup)
+{
+    host.linkUp = false;
+    unit.Image().Set16(img::RecordOffset(4) + img::in::kLink, 0x0030); // inputs 5 and 6 linked
+    unit.Image().Set16(img::RecordOffset(5) + img::in::kLink, 0x0000);
+    unit.Image().Set16(img::RecordOffset(2) + img::in::kGain, 333);
+    t.CopyChannelSettings(2, 5);
     EXPECT_EQ(unit.GetGain(4), 333);
     EXPECT_EQ(unit.GetGain(5), 333);
-    EXPECT_EQ(t.AckState(), PresetTransfer::kAckReload);
-    t.OnAck();
-    EXPECT_EQ(host.sent.back().code, 0x22);
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(host.events, std::vector<std::string>{"showImage"});
+    EXPECT_EQ(t.AckState(), 0);
 }
 
 TEST_F(StoreRecall, AStepContinuesOnlyOnTheAcknowledgementOfItsOwnRequest)

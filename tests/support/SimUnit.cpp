@@ -1147,7 +1147,8 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
         faults = m_faults;
         id = m_unitId;
     }
-    if (faults.silent || !handler)
+    if (faults.silent || !handler ||
+        std::find(faults.unheeded.begin(), faults.unheeded.end(), frame[5]) != faults.unheeded.end())
         return;
     // A unit answers the datagram copies of the TCP frames only when told to.
     if (via == Via::Udp && frame[5] != kDiscoverCode && !faults.answerUdpCopies)

@@ -46,6 +46,7 @@ public:
         bool zeroLength = false; // a frame with length byte 0 before each reply
         bool duplicate = false;  // answer every request twice, the copy in a write of its own 1 ms later
         bool answerUdpCopies = false; // answer the frames that come as UDP datagrams too, not only discovery
+        ByteVector unheeded{};   // request codes heard (recorded) but neither applied nor answered, as if lost
     };
 
     // What the unit holds: its parameter image (group records 0-47, the
