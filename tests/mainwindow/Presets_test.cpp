@@ -468,7 +468,9 @@ TEST_F(PresetsTest, AfterUnlockingAPresetFileLoadRunsItsProgressToTheEnd)
 
 TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
 {
-    ConnectOver(Transport::Tcp);
+    TMainOptions options = RealLinks();
+    options.linkClock = &standingClock;
+    ConnectOver(Transport::Tcp, std::move(options));
     sim->ClearRequests();
 
     answerWith = modal::kLeaveOpen;
@@ -790,7 +792,9 @@ TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewUnit(state);
-        ConnectOver(Transport::Tcp, QuickKeepAlive());
+        TMainOptions options = QuickKeepAlive();
+        options.linkClock = &standingClock;
+        ConnectOver(Transport::Tcp, std::move(options));
         StartWhileALatePollIsInFlight(c.start);
         // The poll was answered before the step's request left; the step's own
         // acknowledgement is still on its way.
