@@ -362,6 +362,9 @@ bool PresetTransfer::OpenPresetFile(const QString& path)
         return false;
     }
     m_pendingLoad = std::move(body);
+    // The unit hears nothing between the begin command and the stream: no
+    // meter poll, and the pause takes no user input.
+    m_host.StopLevelPoll();
     SendCode(mcs::MCS_LOAD_BEGIN, 0, true);
     m_host.StartLoadPause(kLoadPauseMs);
     return true;
@@ -375,8 +378,6 @@ void PresetTransfer::ContinuePresetLoad()
     m_pendingLoad.reset();
     m_host.SetLinkTimeout(kFileTimeout);
     const bool linked = m_host.IsLinkUp();
-    if (linked)
-        m_host.StopLevelPoll();
     m_unit.DecodePresetAndSend(body);
     // Offline no end command is acknowledged: a loading state left set would
     // count the next connection's acknowledgements as this file's.
