@@ -66,8 +66,8 @@ public:
     {
         m_w.tmProcessShow->stop();
         fmProcess->close();
-        fmProcess->StatusBar->clearMessage();
     }
+    void ClearProgressStatus() override { fmProcess->StatusBar->clearMessage(); }
     void ShowMessage(const char* key) override
     {
         fmInformation->lbMessage->setText(m_w.GetLanguageText(QLatin1String(key)));

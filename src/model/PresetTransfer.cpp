@@ -538,6 +538,7 @@ void PresetTransfer::FinishDownload()
     m_download.reset();
     m_downloadPreset = 0;
     m_host.CloseProgress();
+    m_host.ClearProgressStatus();
     m_host.SetMainWindowEnabled(true);
     Send(CM_MCS_MCU_RESET(m_host.GetUnitId()), true);
     m_host.StartDisconnect();

@@ -65,8 +65,9 @@ public:
     virtual void SetProgressPosition(int position) = 0;
     virtual int ProgressPosition() const = 0;
     virtual int ProgressMaximum() const = 0;
-    // Closes or hides the window and clears its status text.
+    // Closes or hides the window; its status text stays for the next show.
     virtual void CloseProgress() = 0;
+    virtual void ClearProgressStatus() = 0;
     // The information window with the text of a language key.
     virtual void ShowMessage(const char* key) = 0;
     // The current preset's number and name labels ("U05", the name).

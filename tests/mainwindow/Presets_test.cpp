@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -602,6 +603,27 @@ TEST_F(PresetsTest, TheFileLoadsPauseSendsNothingAndTakesNoInput)
     EXPECT_EQ(shows.back().message, QStringLiteral("Open File Error !!"));
 }
 
+// The progress window keeps the last caller's text: a preset file, which
+// sets none, shows the loading chain's; the unit-file download empties it.
+TEST_F(PresetsTest, TheProgressWindowKeepsItsTextUntilTheNextCallerSetsOne)
+{
+    ConnectOver(Transport::Tcp);
+    const QString chain = QStringLiteral("Upload parameters now , please wait...");
+    EXPECT_EQ(fmProcess->StatusBar->currentMessage(), chain);
+    nextPath = Path("text.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    std::vector<QString> shown;
+    modal::SetDialogAnswer([&](QDialog* dialog) {
+        if (dialog == fmProcess)
+            shown.push_back(fmProcess->StatusBar->currentMessage());
+        return dialog == fmNetwork || dialog == fmProcess ? modal::kLeaveOpen : 1;
+    });
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
+    EXPECT_EQ(shown, std::vector<QString>{chain});
+    EXPECT_EQ(fmProcess->StatusBar->currentMessage(), chain);
+}
+
 TEST_F(PresetsTest, BadPresetFilesAreRefusedBeforeAnythingIsSent)
 {
     ConnectOver(Transport::Tcp);
@@ -667,6 +689,7 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }));
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); })) << "offline while the unit restarts";
     EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(fmProcess->StatusBar->currentMessage().isEmpty()) << "the download's end empties the text";
     const SimUnit::State cloned = sim->GetState();
     EXPECT_EQ(cloned.factoryResets, 1);
     for (int k = 0; k < 20; ++k) {
