@@ -12,6 +12,7 @@
 #include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
 #include "platform/SlotGuard.h"
+#include "platform/widgets/InputBlocker.h"
 #include "platform/widgets/ModalSeam.h"
 
 #include <QAction>
@@ -65,8 +66,8 @@ public:
     {
         m_w.tmProcessShow->stop();
         fmProcess->close();
-        fmProcess->StatusBar->clearMessage();
     }
+    void ClearProgressStatus() override { fmProcess->StatusBar->clearMessage(); }
     void ShowMessage(const char* key) override
     {
         fmInformation->lbMessage->setText(m_w.GetLanguageText(QLatin1String(key)));
@@ -93,16 +94,24 @@ public:
         if (on)
             m_w.activateWindow();
     }
+    // The GUI thread is not put to sleep, so the windows go on painting; the
+    // input the user gives meanwhile is dropped. Nothing runs between the end
+    // of the block and the stream being queued.
     void StartLoadPause(int ms) override
     {
         if (m_w.MainOptions().loadPauseMs >= 0)
             ms = m_w.MainOptions().loadPauseMs;
-        QTimer::singleShot(ms, &m_w, GuardedSlot([w = &m_w] { w->Transfer().ContinuePresetLoad(); }));
+        m_pauseInput = std::make_unique<InputBlocker>();
+        QTimer::singleShot(ms, &m_w, GuardedSlot([this] {
+            m_pauseInput.reset();
+            m_w.Transfer().ContinuePresetLoad();
+        }));
     }
     void RefreshPeqSelection() override { m_w.Curves().RefreshPeqSelection(); }
 
 private:
     TfmMain& m_w;
+    std::unique_ptr<InputBlocker> m_pauseInput;
 };
 
 void TfmMain::CreateTransfer()

@@ -366,6 +366,9 @@ bool PresetTransfer::OpenPresetFile(const QString& path)
         return false;
     }
     m_pendingLoad = std::move(body);
+    // The unit hears nothing between the begin command and the stream: no
+    // meter poll, and the pause takes no user input.
+    m_host.StopLevelPoll();
     SendCode(mcs::MCS_LOAD_BEGIN, 0, true);
     m_host.StartLoadPause(kLoadPauseMs);
     return true;
@@ -379,8 +382,6 @@ void PresetTransfer::ContinuePresetLoad()
     m_pendingLoad.reset();
     m_host.SetLinkTimeout(kFileTimeout);
     const bool linked = m_host.IsLinkUp();
-    if (linked)
-        m_host.StopLevelPoll();
     m_unit.DecodePresetAndSend(body);
     // Offline no end command is acknowledged: a loading state left set would
     // count the next connection's acknowledgements as this file's.
@@ -541,6 +542,7 @@ void PresetTransfer::FinishDownload()
     m_download.reset();
     m_downloadPreset = 0;
     m_host.CloseProgress();
+    m_host.ClearProgressStatus();
     m_host.SetMainWindowEnabled(true);
     Send(CM_MCS_MCU_RESET(m_host.GetUnitId()), true);
     m_host.StartDisconnect();

@@ -65,8 +65,9 @@ public:
     virtual void SetProgressPosition(int position) = 0;
     virtual int ProgressPosition() const = 0;
     virtual int ProgressMaximum() const = 0;
-    // Closes or hides the window and clears its status text.
+    // Closes or hides the window; its status text stays for the next show.
     virtual void CloseProgress() = 0;
+    virtual void ClearProgressStatus() = 0;
     // The information window with the text of a language key.
     virtual void ShowMessage(const char* key) = 0;
     // The current preset's number and name labels ("U05", the name).
@@ -83,7 +84,8 @@ public:
     virtual void StartUploadSave() = 0;
     // Disabled while a download runs; enabling gives the window the focus.
     virtual void SetMainWindowEnabled(bool on) = 0;
-    // Calls ContinuePresetLoad after ms, keeping the window responsive.
+    // Calls ContinuePresetLoad after ms. The windows keep painting but take
+    // no user input until then.
     virtual void StartLoadPause(int ms) = 0;
     virtual void RefreshPeqSelection() = 0;
 };
@@ -130,6 +132,8 @@ public:
     int PresetNumber() const { return m_presetNumber; }
     bool IsUploading() const { return m_uploading; }
     bool IsDownloading() const { return m_download != nullptr; }
+    // A preset file waits for the end of the pause after its begin command.
+    bool IsLoadPaused() const { return m_pendingLoad.has_value(); }
 
     // --- loading chain (replies 0x22, 0x14, 0xB0, 0x29, 0x6C, 0x24) ---
     // Every reply handler takes the code of the request the reply answers

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -468,7 +469,9 @@ TEST_F(PresetsTest, AfterUnlockingAPresetFileLoadRunsItsProgressToTheEnd)
 
 TEST_F(PresetsTest, StoreIntoU05AndRecallF00)
 {
-    ConnectOver(Transport::Tcp);
+    TMainOptions options = RealLinks();
+    options.linkClock = &standingClock;
+    ConnectOver(Transport::Tcp, std::move(options));
     sim->ClearRequests();
 
     answerWith = modal::kLeaveOpen;
@@ -548,6 +551,79 @@ TEST_F(PresetsTest, PresetFileSavedAndLoadedBack)
     EXPECT_TRUE(Frames() == expected) << Frames().size() << " frames";
 }
 
+// Between the begin command and the stream the unit hears nothing: the meters
+// stop first, and a click in that second is lost rather than sent in the
+// middle of the load. A refused file sends nothing and stops nothing.
+TEST_F(PresetsTest, TheFileLoadsPauseSendsNothingAndTakesNoInput)
+{
+    TMainOptions options = RealLinks();
+    options.linkClock = &standingClock;
+    options.loadPauseMs = -1; // the real pause
+    ConnectOver(Transport::Tcp, std::move(options));
+    nextPath = Path("pause.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    const QByteArray saved = ReadAll(Path("pause.prs"));
+    ASSERT_EQ(saved.size(), 3030);
+    WriteAll(Path("short.prs"), saved.left(3029));
+    BmpButton* mute = Get<BmpButton>(QStringLiteral("rzbMuteBackupInA"));
+    const bool muted = mute->Down();
+    auto meterPolls = [&] { return sim->RequestCount(mcs::MCS_GET_IN_LEVELS) + sim->RequestCount(mcs::MCS_GET_OUT_LEVELS); };
+    sim->ClearRequests();
+    ASSERT_TRUE(waitUntil([&] { return meterPolls() >= 2; })) << "the meters poll before the load";
+
+    nextPath = Path("pause.prs");
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_LOAD_BEGIN) == 1 || !window->Transfer().IsLoadPaused(); }));
+    ASSERT_TRUE(window->Transfer().IsLoadPaused()) << "the click falls inside the pause";
+    ASSERT_EQ(sim->RequestCount(mcs::MCS_LOAD_BEGIN), 1);
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_EQ(mute->Down(), muted) << "not shown changed";
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_LOAD_END) == 1 && window->Transfer().FileLoadState() == 0; }));
+    const auto requests = sim->Requests();
+    const auto begin = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.frame[5] == mcs::MCS_LOAD_BEGIN; });
+    ASSERT_NE(begin, requests.end());
+    ASSERT_NE(begin + 1, requests.end());
+    EXPECT_EQ(int((begin + 1)->frame[5]), int(mcs::MCS_LOAD_STREAM)) << "the stream follows the begin command at once";
+    EXPECT_EQ(sim->RequestCount(mcs::MCS_LOAD_BEGIN), 1);
+    EXPECT_EQ(sim->RequestCount(mcs::MCS_MUTE), 16 + 8 + 8 + 8 + 2) << "the stream's mutes and no other";
+    EXPECT_EQ(mute->Down(), muted);
+    EXPECT_TRUE(window->tmInLevelDet->isActive()) << "the meters poll again after the load";
+
+    // A refused file: no begin command, the meters go on and a click is sent.
+    sim->ClearRequests();
+    nextPath = Path("short.prs");
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    EXPECT_TRUE(window->tmInLevelDet->isActive());
+    EXPECT_FALSE(window->Transfer().IsLoadPaused());
+    ASSERT_TRUE(waitUntil([&] { return meterPolls() >= 2; }));
+    QTest::mouseClick(mute, Qt::LeftButton);
+    EXPECT_NE(mute->Down(), muted);
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(mcs::MCS_MUTE) >= 1; }));
+    EXPECT_EQ(sim->RequestCount(mcs::MCS_LOAD_BEGIN), 0);
+    EXPECT_EQ(shows.back().message, QStringLiteral("Open File Error !!"));
+}
+
+// The progress window keeps the last caller's text: a preset file, which
+// sets none, shows the loading chain's; the unit-file download empties it.
+TEST_F(PresetsTest, TheProgressWindowKeepsItsTextUntilTheNextCallerSetsOne)
+{
+    ConnectOver(Transport::Tcp);
+    const QString chain = QStringLiteral("Upload parameters now , please wait...");
+    EXPECT_EQ(fmProcess->StatusBar->currentMessage(), chain);
+    nextPath = Path("text.prs");
+    window->Find<MenuItem>(QStringLiteral("Save"))->Click();
+    std::vector<QString> shown;
+    modal::SetDialogAnswer([&](QDialog* dialog) {
+        if (dialog == fmProcess)
+            shown.push_back(fmProcess->StatusBar->currentMessage());
+        return dialog == fmNetwork || dialog == fmProcess ? modal::kLeaveOpen : 1;
+    });
+    window->Find<MenuItem>(QStringLiteral("Open"))->Click();
+    ASSERT_TRUE(waitUntil([&] { return sim->RequestCount(0x0F) == 1 && window->Transfer().FileLoadState() == 0; }));
+    EXPECT_EQ(shown, std::vector<QString>{chain});
+    EXPECT_EQ(fmProcess->StatusBar->currentMessage(), chain);
+}
+
 TEST_F(PresetsTest, BadPresetFilesAreRefusedBeforeAnythingIsSent)
 {
     ConnectOver(Transport::Tcp);
@@ -613,6 +689,7 @@ TEST_F(PresetsTest, UnitFileUploadedAndDownloadedIntoAnotherUnit)
     ASSERT_TRUE(waitUntil([&] { return sim->GetState().restarts == 1; }));
     ASSERT_TRUE(waitUntil([&] { return !window->HasAnyLink(); })) << "offline while the unit restarts";
     EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(fmProcess->StatusBar->currentMessage().isEmpty()) << "the download's end empties the text";
     const SimUnit::State cloned = sim->GetState();
     EXPECT_EQ(cloned.factoryResets, 1);
     for (int k = 0; k < 20; ++k) {
@@ -790,7 +867,9 @@ TEST_F(PresetsTest, AnEarlierPollsAcknowledgementDoesNotContinueRecallOrStore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewUnit(state);
-        ConnectOver(Transport::Tcp, QuickKeepAlive());
+        TMainOptions options = QuickKeepAlive();
+        options.linkClock = &standingClock;
+        ConnectOver(Transport::Tcp, std::move(options));
         StartWhileALatePollIsInFlight(c.start);
         // The poll was answered before the step's request left; the step's own
         // acknowledgement is still on its way.

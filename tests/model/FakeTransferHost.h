@@ -63,9 +63,9 @@ public:
     void CloseProgress() override
     {
         progressShown = false;
-        progressStatus.clear();
         events.push_back("closeProgress");
     }
+    void ClearProgressStatus() override { progressStatus.clear(); }
     void ShowMessage(const char* key) override { messages.push_back(key); }
     void ShowPresetLabels(const QString& number, const std::string& name14) override
     {

@@ -463,6 +463,8 @@ TEST_F(PresetFileLoad, SaveChangeLoadRestoresTheImageAndSendsTheStream)
     const LUnitImage changed = unit.Image();
     ASSERT_TRUE(t.OpenPresetFile(path));
     EXPECT_EQ(host.Codes(), Bytes{0x5D});
+    const std::vector<std::string> opening(host.events.end() - 3, host.events.end());
+    EXPECT_EQ(opening, (std::vector<std::string>{"stopPoll", "send 5D", "pause"})) << "no meter poll in the pause";
     EXPECT_EQ(host.pauseMs, 1000);
     EXPECT_EQ(unit.Image(), changed) << "nothing loaded during the pause";
     t.ContinuePresetLoad();
