@@ -175,6 +175,7 @@ protected:
         sim.AnswerAsTolven88();
         TMainOptions options = Options();
         options.linkFactory = nullptr;
+        options.linkClock = &standingClock; // the unit's requests are counted exactly
         std::string address = "169.254.67.10";
         if (!sim.ListenTcp(0, address)) {
             address = "127.0.0.1";
@@ -252,15 +253,19 @@ TEST_F(UnitDialogsOnlineTest, CopyingOutOneToOutThreeReachesTheUnitsImage)
         return 1;
     });
     ClickMenu(*window, "Copy");
-    ASSERT_TRUE(waitUntil([&] { return SimFrames(0x2A).size() == 1; }));
+    // The unit copies; its acknowledgement has the editor read the unit's
+    // image again, which then holds the copy too.
+    const auto mine = [&] {
+        const auto record = window->UnitControl().GetChannelRecord(28);
+        return ByteVector(record.begin(), record.end());
+    };
+    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) > slotsBefore && Loaded() &&
+                                       sim.RequestCount(0x27) >= 122 && mine() == sim.ChannelRecordBytes(28); }));
+    ASSERT_EQ(SimFrames(0x2A).size(), 1u);
     EXPECT_EQ(SimFrames(0x2A)[0], (ByteVector{0x10, 0x02, 0x00, 0x01, 0x03, 0x2A, 0x1A, 0x1C, 0x10, 0x03, 0x2F}));
     const ByteVector copied = sim.ChannelRecordBytes(28);
     EXPECT_EQ(ByteVector(copied.begin() + 64, copied.end() - 2), ByteVector(out1.begin() + 64, out1.end() - 2));
     EXPECT_EQ(ByteVector(copied.begin(), copied.begin() + 64), ByteVector(out3.begin(), out3.begin() + 64))
         << "name and matrix stay";
-    // The editor reads the unit's image again and holds the copy too.
-    ASSERT_TRUE(waitUntil([&] { return sim.RequestCount(0x22) > slotsBefore && Loaded() &&
-                                       sim.RequestCount(0x27) >= 122; }));
-    const auto mine = window->UnitControl().GetChannelRecord(28);
-    EXPECT_EQ(ByteVector(mine.begin(), mine.end()), copied);
+    EXPECT_EQ(mine(), copied);
 }
