@@ -102,6 +102,25 @@ void Prepare(Link& link, ManualClock& clock)
     link.SetKeepAliveInterval(10 * testsupport::kMustHappenMs);
 }
 
+// One time-out of an idle link. The unit answers the resend too, and that
+// answer may come late and wake the worker between the look and the step:
+// the step is then taken once the worker waits again.
+bool StepIdle(ManualClock& clock)
+{
+    const QDeadlineTimer deadline(testsupport::kMustHappenMs);
+    while (!deadline.hasExpired()) {
+        if (!waitUntil([&] { return clock.HasSleeper(); }))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        if (clock.AdvanceToNextDeadline()) {
+            const bool asleep = waitUntil([&] { return clock.HasSleeper(); });
+            QCoreApplication::sendPostedEvents();
+            return asleep;
+        }
+    }
+    return false;
+}
+
 template <class Link>
 void ExpectNothingAfterTheLastWord(Link& link, ManualClock& clock, RecordingOwner& owner, const Rig& rig)
 {
@@ -137,7 +156,7 @@ void ExpectNothingAfterTheLastWord(Link& link, ManualClock& clock, RecordingOwne
     EXPECT_TRUE(lastWordIsFinal()) << "the keep-alive";
 
     for (int i = 0; i < 8; ++i)
-        ASSERT_TRUE(Step(clock));
+        ASSERT_TRUE(StepIdle(clock));
     EXPECT_TRUE(lastWordIsFinal()) << "time-outs";
     EXPECT_FALSE(link.WriteLastWord(kLastWord)) << "said once";
 }
