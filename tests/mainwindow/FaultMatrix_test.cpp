@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <map>
 
 using testsupport::waitUntil;
@@ -224,6 +225,23 @@ protected:
         trace += Online() ? "online\n" : "offline\n";
         return trace;
     }
+    // Where a step stood when it neither ended nor went offline: the window's
+    // state and each request the unit heard since the step began.
+    std::string StepTrace(std::size_t requestsBefore) const
+    {
+        std::string trace = std::string(Online() ? "online" : "offline") +
+                            (window->HasAnyLink() ? ", a link open" : ", no link") +
+                            (window->isEnabled() ? ", enabled" : ", disabled") + "\n";
+        const std::vector<SimUnit::Request> requests = sim->Requests();
+        for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
+            const SimUnit::Request& r = requests[i];
+            char line[64];
+            std::snprintf(line, sizeof line, "%.3f s: %02X, %s\n", double(r.atUs) / 1e6,
+                          r.frame.size() > 5 ? unsigned(r.frame[5]) : 0u, r.replyBytes > 0 ? "answered" : "unanswered");
+            trace += line;
+        }
+        return trace;
+    }
     bool EditsReachedTheUnit() const
     {
         for (const auto& [target, level] : edits)
@@ -381,7 +399,7 @@ protected:
                 linkClock.AdvanceToNextDeadline();
             return false;
         }); // a .prs load with split replies over the pty takes seconds
-        EXPECT_TRUE(ended) << "the step neither ended nor went offline";
+        EXPECT_TRUE(ended) << "the step neither ended nor went offline\n" << StepTrace(requestsBefore);
         ExpectResponsive();
         if (c.cut != Cut::None) {
             EXPECT_TRUE(CutHappened(c)) << "the fault never came";
