@@ -14,9 +14,10 @@ public:
     InputBlocker(const InputBlocker&) = delete;
     InputBlocker& operator=(const InputBlocker&) = delete;
 
-    // Whether an event of this kind is the user's input.
-    static bool IsUserInput(const QEvent& event);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether an event of this kind is the user's input.
+    static bool IsUserInput(const QEvent& event);
 };
