@@ -7,6 +7,7 @@ constexpr int kLengthAt = 4;
 constexpr int kIndexAt = 6;
 constexpr std::uint8_t kParamBlockReply = 0x24;
 constexpr std::uint8_t kGetParamBlock = 0x27;
+constexpr std::uint8_t kGateLevels = 0x41;
 
 // Requests the unit answers with a reply of their own code.
 bool RepliesWithOwnCode(std::uint8_t code)
@@ -53,6 +54,9 @@ bool IsAnswerTo(const std::uint8_t* request, int requestLength, const std::uint8
 {
     if (requestLength <= kCodeAt || replyLength <= kCodeAt)
         return true; // nothing to tell them apart by
+    // The unit sends its gate levels whenever it likes, never as an answer.
+    if (reply[kCodeAt] == kGateLevels)
+        return false;
     const std::uint8_t asked = request[kCodeAt];
     const std::uint8_t answers = AnsweredCode(reply[kCodeAt]);
     if (!RepliesWithOwnCode(asked))

@@ -94,6 +94,10 @@ TEST(ReplyMatch, AReplyPlainlyForAnotherRequestIsNoAnswer)
         {"a late block for a setter", Request(0x34, {0, 1, 1}), Reply(0x24, {3}), false},
         {"a late lock status for the poll", Request(0x12), Reply(0x2C, {0, 0, 0, 0, 0, 0}), false},
         {"an unknown frame for a query", Request(0x22), Reply(0x41, {0}), false},
+        {"an acknowledgement for a recall", Request(0x20, {2}), Reply(0x01), true},
+        {"the unasked gate levels for a recall", Request(0x20, {2}), Reply(0x41, ByteVector(72, 0xFF)), false},
+        {"the unasked gate levels for a setter", Request(0x34, {0, 1, 1}), Reply(0x41, ByteVector(72, 0xFF)), false},
+        {"the unasked gate levels for the poll", Request(0x12), Reply(0x41, ByteVector(72, 0xFF)), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsAnswerTo(c.request.data(), int(c.request.size()), c.reply.data(), int(c.reply.size())), c.answers)

@@ -39,6 +39,7 @@ void CloseFd(int& fd)
 
 constexpr int kReportSize = 64;
 constexpr std::uint8_t kDiscoverCode = 0x16;
+constexpr std::uint8_t kGateLevelsCode = 0x41;
 
 } // namespace
 
@@ -1163,7 +1164,13 @@ void SimUnit::HandleFrame(Via via, const ByteVector& frame, std::int64_t readUs)
         if (via == Via::Hid && all.size() % kReportSize != 0)
             all.resize(all.size() + kReportSize - all.size() % kReportSize, 0);
     };
-    for (const SimReply& reply : handler(LCmd(frame, LCmd::kFramed))) {
+    std::vector<SimReply> replies = handler(LCmd(frame, LCmd::kFramed));
+    if (!replies.empty() && std::find(faults.gateLevelsBefore.begin(), faults.gateLevelsBefore.end(), frame[5]) !=
+                                faults.gateLevelsBefore.end()) {
+        std::lock_guard lock(m_stateMutex);
+        replies.insert(replies.begin(), SimReply{kGateLevelsCode, m_state.gateLevels});
+    }
+    for (const SimReply& reply : replies) {
         const ByteVector packed = PackReply(sender, reply);
         for (int copy = 0; copy < (faults.twice ? 2 : 1); ++copy) {
             if (!faults.garbage.empty())

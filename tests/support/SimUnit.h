@@ -47,6 +47,7 @@ public:
         bool duplicate = false;  // answer every request twice, the copy in a write of its own 1 ms later
         bool answerUdpCopies = false; // answer the frames that come as UDP datagrams too, not only discovery
         ByteVector unheeded{};   // request codes heard (recorded) but neither applied nor answered, as if lost
+        ByteVector gateLevelsBefore{}; // request codes whose answer follows the gate levels (0x41), sent unasked
     };
 
     // What the unit holds: its parameter image (group records 0-47, the
@@ -75,6 +76,8 @@ public:
         // works, the Dante card is there and the DSP is idle.
         ByteVector inputLevels = IdleInputLevels();
         ByteVector outputLevels = IdleOutputLevels();
+        // The gate levels it sends unasked (0x41, 72 bytes); silent out of the box.
+        ByteVector gateLevels = ByteVector(72, 0xFF);
     };
     static ByteVector IdleInputLevels();
     static ByteVector IdleOutputLevels();
