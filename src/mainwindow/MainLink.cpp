@@ -232,11 +232,14 @@ void MainLink::GoOffline()
     }
     // No step left pending by the lost link may continue on a new one.
     m_hub.FTransfer->Reset();
+    // No link is left to answer, also after an attempt that got only as far
+    // as the handshake: store, recall, file and copy must work offline.
+    m_hub.FLinkUp = false;
+    m_hub.FHandshaking = false;
     if (m_hub.FForms.fmNetwork == nullptr || !m_hub.FForms.fmNetwork->LastAttemptSucceeded())
         return;
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    m_hub.FLinkUp = false;
     m_hub.FUsb->HidEnumerate();
     Item("Connect").setText(m_hub.GetLanguageText(QStringLiteral("SID_CONNECT")));
     Item("Connected").setText(m_hub.GetLanguageText(QStringLiteral("SID_CONNECT")));
