@@ -19,7 +19,7 @@ TfmLockPassWord::TfmLockPassWord(LockDialogHost& host, QWidget* parent)
     setObjectName("fmLockPassWord");
     setFixedSize(260, 150);
     SetFormPosition(this, TPosition::poScreenCenter);
-    edName = password::MakeBox(this);
+    edName = password::MakeBox(this, password::Echo::Masked);
     // Shows what is expected without being text that could be submitted.
     edName->setPlaceholderText(QStringLiteral("****"));
     lblLockPassword = password::MakeCaption(this);

@@ -19,7 +19,7 @@ TfmLockSetup::TfmLockSetup(LockDialogHost& host, QWidget* parent)
     setObjectName("fmLockSetup");
     setFixedSize(260, 150);
     SetFormPosition(this, TPosition::poScreenCenter);
-    edName = password::MakeBox(this);
+    edName = password::MakeBox(this, password::Echo::Clear);
     edName->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     lblLockPassword = password::MakeCaption(this);
     tmClose = formparts::Timer(this, "tmClose", 100);
@@ -37,7 +37,7 @@ void TfmLockSetup::FormShow()
     lblLockPassword->setText(m_host.GetLanguageText("SID_LOCK_PASSWORD"));
     btnExit->setText(m_host.GetLanguageText("SID_EXIT"));
     btnOK->setText(m_host.GetLanguageText("SID_SET"));
-    edName->setText(password::DefaultLockPassword().toUpper());
+    edName->setText(QLatin1String(password::kOffered));
     edName->setFocus();
     edName->selectAll();
 }

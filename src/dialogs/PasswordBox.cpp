@@ -6,10 +6,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QValidator>
 
-#include <memory>
 
 namespace password {
 
@@ -26,29 +24,15 @@ public:
     }
 };
 
-constexpr char kOrganisation[] = "TOLVEN88";
-constexpr char kApplication[] = "editor";
-constexpr char kDefaultKey[] = "Lock/DefaultPassword";
-constexpr char kBuiltInDefault[] = "9461";
-
-QString g_settingsFile;
-
-std::unique_ptr<QSettings> Settings()
-{
-    if (g_settingsFile.isEmpty())
-        return std::make_unique<QSettings>(kOrganisation, kApplication);
-    return std::make_unique<QSettings>(g_settingsFile, QSettings::IniFormat);
-}
-
 } // namespace
 
-QLineEdit* MakeBox(QWidget* parent)
+QLineEdit* MakeBox(QWidget* parent, Echo echo)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName("edName");
     box->setMaxLength(kLength);
     box->setValidator(new UpperCase(box));
-    box->setEchoMode(QLineEdit::Password);
+    box->setEchoMode(echo == Echo::Masked ? QLineEdit::Password : QLineEdit::Normal);
     box->setAlignment(Qt::AlignCenter);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     QFont font = box->font();
@@ -71,21 +55,6 @@ std::string Bytes(const QString& text)
     std::string out(gbk.constData(), std::size_t(std::min<qsizetype>(gbk.size(), kLength)));
     out.resize(kLength, '\0');
     return out;
-}
-
-QString DefaultLockPassword()
-{
-    return Settings()->value(kDefaultKey, QString::fromLatin1(kBuiltInDefault)).toString().left(kLength);
-}
-
-void SetDefaultLockPassword(const QString& text)
-{
-    Settings()->setValue(kDefaultKey, text);
-}
-
-void UseSettingsFile(const QString& iniPath)
-{
-    g_settingsFile = iniPath;
 }
 
 } // namespace password

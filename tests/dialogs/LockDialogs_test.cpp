@@ -1,12 +1,10 @@
 #include "FakeDialogHost.h"
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FLockSetup.h"
-#include "dialogs/PasswordBox.h"
 #include "support/TestWait.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include "KeyInput.h"
 #include <QTimer>
 
@@ -21,14 +19,7 @@ ByteVector Frame(std::uint8_t code, ByteVector payload)
     return cmd.Pack();
 }
 
-struct LockSettings : ::testing::Test
-{
-    QTemporaryDir dir;
-    void SetUp() override { password::UseSettingsFile(dir.filePath("editor.ini")); }
-    void TearDown() override { password::UseSettingsFile({}); }
-};
-
-using LockSetup = LockSettings;
+using LockSetup = ::testing::Test;
 
 TEST_F(LockSetup, OkSendsTheOfferedPasswordThenGoesOffline)
 {
@@ -37,7 +28,6 @@ TEST_F(LockSetup, OkSendsTheOfferedPasswordThenGoesOffline)
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), "Lock Setting");
     EXPECT_EQ(dlg.edName->text(), "9461");
-    EXPECT_EQ(dlg.edName->echoMode(), QLineEdit::Password);
     keys::Click(dlg.edName, Qt::Key_Return);
     ASSERT_EQ(host.frames.size(), 1u);
     EXPECT_EQ(host.frames[0].bytes, (ByteVector{0x10, 0x02, 0x00, 0x01, 0x05, 0x2F, 0x39, 0x34, 0x36, 0x31, 0x10, 0x03, 0x20}));
@@ -49,18 +39,20 @@ TEST_F(LockSetup, OkSendsTheOfferedPasswordThenGoesOffline)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-TEST_F(LockSetup, TheOfferedPasswordIsAProgramSettingAndLettersAreUpperCase)
+// The new password is seen as it will lock the unit: a slip shows before Set.
+TEST_F(LockSetup, TheBoxShowsThePasswordInClearAndOffers9461AtEveryShow)
 {
-    password::SetDefaultLockPassword("ab12");
     FakeDialogHost host;
     TfmLockSetup dlg(host);
     dlg.show();
-    EXPECT_EQ(dlg.edName->text(), "AB12");
-    dlg.edName->clear();
-    keys::Type(dlg.edName, "xy7");
-    EXPECT_EQ(dlg.edName->text(), "XY7");
+    EXPECT_EQ(dlg.edName->displayText(), "9461");
+    keys::Type(dlg.edName, "xy7"); // replaces the selected offer
+    EXPECT_EQ(dlg.edName->displayText(), "XY7");
     dlg.btnOK->click();
     EXPECT_EQ(host.frames.at(0).bytes, Frame(0x2F, {'X', 'Y', '7', 0}));
+    dlg.tmCloseTimer();
+    dlg.show();
+    EXPECT_EQ(dlg.edName->displayText(), "9461");
     dlg.btnExit->click();
     EXPECT_EQ(host.frames.size(), 1u);
 }

@@ -1,5 +1,5 @@
 // Pictures of the channel-name, name-list, copy, effect, echo-cancellation,
-// phantom and test-signal dialogs as a user sees them, in English and
+// phantom, test-signal and lock dialogs as a user sees them, in English and
 // Chinese. Run by hand under a display:
 //   xvfb-run -a tests_dialogs --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 #include "FakeDialogHost.h"
@@ -7,6 +7,8 @@
 #include "dialogs/FChNameList.h"
 #include "dialogs/FChannelName.h"
 #include "dialogs/FCopy.h"
+#include "dialogs/FLockPassWord.h"
+#include "dialogs/FLockSetup.h"
 #include "dialogs/FPhantomPotent.h"
 #include "dialogs/FRvb.h"
 #include "dialogs/FTest.h"
@@ -93,6 +95,13 @@ TEST(UnitDialogsScreenshot, DISABLED_EveryDialogInBothLanguages)
 
         TfmTest test(host);
         Shoot(test, QStringLiteral("test-signal") + suffix);
+
+        TfmLockSetup lock(host);
+        Shoot(lock, QStringLiteral("lock-setup") + suffix);
+        TfmLockPassWord unlock(host);
+        unlock.show();
+        unlock.edName->setText(QStringLiteral("AB12"));
+        Shoot(unlock, QStringLiteral("unlock") + suffix);
 
         // The refusal of a malformed register address, as the real box shows it.
         ShootNextBox(QStringLiteral("echo-cancellation-refusal") + suffix);
