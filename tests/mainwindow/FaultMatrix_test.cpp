@@ -20,6 +20,9 @@ using testsupport::waitUntil;
 
 namespace {
 
+constexpr std::uint8_t kIdentityRequest = 0x13;
+constexpr std::uint8_t kDisconnectRequest = 0x11;
+
 // Where the fault meets the editor.
 enum class Step { Chain, Store, PresetFile, Download };
 // What the unit does from the fault on.
@@ -177,6 +180,14 @@ protected:
         state.password = "1234";
         filedialog::SetAnswer([this](filedialog::Kind, const QString&) { return nextPath; });
         modal::SetDialogAnswer([this](QDialog* dialog) {
+            if (dialog == fmInformation) {
+                informations.push_back(fmInformation->lbMessage->text());
+                // The link goes 300 ms after the box closes: it stays up until
+                // the unit has heard the disconnect sent before it.
+                if (disconnectsBefore >= 0)
+                    waitUntil([&] { return sim->RequestCount(kDisconnectRequest) > disconnectsBefore; });
+                return 1;
+            }
             if (dialog == window->Dialogs().fmLockPassWord) {
                 window->Dialogs().fmLockPassWord->edName->setText(QStringLiteral("1234"));
                 window->Dialogs().fmLockPassWord->btnOK->click();
@@ -231,7 +242,8 @@ protected:
     {
         std::string trace = std::string(Online() ? "online" : "offline") +
                             (window->HasAnyLink() ? ", a link open" : ", no link") +
-                            (window->isEnabled() ? ", enabled" : ", disabled") + "\n";
+                            (window->isEnabled() ? ", enabled" : ", disabled") + ", scan: \"" +
+                            fmNetwork->lblScan->text().toStdString() + "\"\n";
         const std::vector<SimUnit::Request> requests = sim->Requests();
         for (std::size_t i = requestsBefore; i < requests.size(); ++i) {
             const SimUnit::Request& r = requests[i];
@@ -379,6 +391,10 @@ protected:
             sim->DropAt(c.code, c.occurrence);
 
         const std::size_t requestsBefore = sim->Requests().size();
+        const int identitiesBefore = sim->RequestCount(kIdentityRequest);
+        const bool wrongIdentity = c.identity != SimUnit::kIdentity;
+        disconnectsBefore = wrongIdentity ? sim->RequestCount(kDisconnectRequest) : -1;
+        informations.clear();
         const auto done = StartStep(c.step);
         // Offline only counts once the step has reached the unit: before
         // that, the editor has not yet met the fault.
@@ -386,7 +402,15 @@ protected:
         const End end = Expected(c, transport);
         // The links' clock moves only once the unit has gone quiet, so that
         // no reply still on its way times out, or all the time when every
-        // reply is to come late.
+        // reply is to come late. Without a cut, a step that ends offline ends
+        // on the window's timers (the disconnect after a wrong identity, the
+        // check of a foreign sender), and the clock stands: for a wrong
+        // identity until the unit has heard the disconnect.
+        const auto clockMoves = [&] {
+            if (c.cut != Cut::None)
+                return CutHappened(c);
+            return wrongIdentity && sim->RequestCount(kDisconnectRequest) > disconnectsBefore;
+        };
         const bool ended = waitUntil([&] {
             if (end == End::Online && done())
                 return true;
@@ -395,11 +419,19 @@ protected:
                 return true;
             if (c.lateReplies)
                 TimeOutOnce(linkClock);
-            else if (c.cut != Cut::None ? cut : end == End::Offline)
+            else if (clockMoves())
                 linkClock.AdvanceToNextDeadline();
             return false;
         }); // a .prs load with split replies over the pty takes seconds
         EXPECT_TRUE(ended) << "the step neither ended nor went offline\n" << StepTrace(requestsBefore);
+        if (wrongIdentity) {
+            EXPECT_EQ(sim->RequestCount(kDisconnectRequest) - disconnectsBefore, 1) << "the disconnect, once";
+            EXPECT_EQ(informations, std::vector<QString>{QStringLiteral("Unit's Version Error !!")});
+        }
+        disconnectsBefore = -1;
+        if (c.faults.otherId >= 0 && end == End::Offline) {
+            EXPECT_EQ(sim->RequestCount(kIdentityRequest), identitiesBefore) << "no identity asked of another unit";
+        }
         ExpectResponsive();
         if (c.cut != Cut::None) {
             EXPECT_TRUE(CutHappened(c)) << "the fault never came";
@@ -457,6 +489,10 @@ protected:
     std::vector<std::uint8_t> otherImage;
     ByteVector timedOut;
     std::map<std::pair<int, int>, std::uint16_t> edits;
+    // The information boxes shown during a step, and while a wrong identity
+    // is met, the disconnects the unit had heard before it (else -1).
+    std::vector<QString> informations;
+    int disconnectsBefore = -1;
 };
 
 TEST_P(FaultMatrixTest, EveryFaultAtEveryPoint)
