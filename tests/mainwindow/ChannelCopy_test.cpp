@@ -24,17 +24,7 @@
 
 using testsupport::waitUntil;
 
-namespace {
-
-// The settings the copy carries: an input's record after its name, up to its
-// link word.
-ByteVector Settings(const std::uint8_t* image, int channel)
-{
-    const std::uint8_t* record = image + img::RecordOffset(channel);
-    return ByteVector(record + img::in::kPhantom, record + img::in::kLink);
-}
-
-} // namespace
+using imagecontrols::CopiedSettings;
 
 class ChannelCopyTest : public SimUnitFixture
 {
@@ -131,7 +121,7 @@ TEST_F(ChannelCopyTest, OnlineTheUnitsAcknowledgementReloadsItsCopy)
     ConnectToTheUnit();
     const int slotRequests = sim->RequestCount(mcs::MCS_GET_PRESET_SLOTS);
     const int blocks = sim->RequestCount(mcs::MCS_GET_PARAM_BLOCK);
-    ASSERT_NE(Settings(held.image.data(), 0), Settings(held.image.data(), 1));
+    ASSERT_NE(CopiedSettings(held.image.data(), 0), CopiedSettings(held.image.data(), 1));
     CopyIn1ToIn2();
     ASSERT_TRUE(waitUntil([&] {
         return sim->RequestCount(mcs::MCS_GET_PARAM_BLOCK) == blocks + loadingchain::kBlocks &&
@@ -140,8 +130,8 @@ TEST_F(ChannelCopyTest, OnlineTheUnitsAcknowledgementReloadsItsCopy)
     EXPECT_EQ(sim->RequestCount(mcs::MCS_COPY_CHANNEL), 1);
     EXPECT_EQ(sim->RequestCount(mcs::MCS_GET_PRESET_SLOTS), slotRequests + 1);
     const auto unitNow = sim->GetState();
-    EXPECT_EQ(Settings(unitNow.image.data(), 1), Settings(held.image.data(), 0)) << "the unit made the copy";
-    EXPECT_EQ(Settings(Image(), 1), Settings(held.image.data(), 0));
+    EXPECT_EQ(CopiedSettings(unitNow.image.data(), 1), CopiedSettings(held.image.data(), 0)) << "the unit made the copy";
+    EXPECT_EQ(CopiedSettings(Image(), 1), CopiedSettings(held.image.data(), 0));
     ExpectImageIsTheUnits(unitNow);
     imagecontrols::ExpectShowsImage(*window);
     EXPECT_EQ(window->Transfer().AckState(), 0);
@@ -160,14 +150,14 @@ TEST_F(ChannelCopyTest, OnlineTheLinkDialogsCopyComesBackWithItsReload)
     Get<MenuItem>(QStringLiteral("Link"))->Click();
     QTest::mouseClick(links.Cell(true, 2, 0), Qt::LeftButton); // In3 joins In1
     QTest::mouseClick(links.bnSet, Qt::LeftButton);
-    EXPECT_EQ(Settings(Image(), 2), Settings(before.Data(), 2)) << "the unit makes the copy";
+    EXPECT_EQ(CopiedSettings(Image(), 2), CopiedSettings(before.Data(), 2)) << "the unit makes the copy";
     ASSERT_TRUE(waitUntil([&] {
         return sim->RequestCount(mcs::MCS_GET_PARAM_BLOCK) == blocks + loadingchain::kBlocks &&
                Strip(2) == Strip(0) && !window->IsUpdatingControls();
     }));
     EXPECT_EQ(SimFrames(mcs::MCS_COPY_CHANNEL),
               std::vector<ByteVector>{CM_MCS_CMD(1, mcs::MCS_COPY_CHANNEL, 0, 2).Pack(LCmd::kFramed)});
-    EXPECT_EQ(Settings(Image(), 2), Settings(held.image.data(), 0));
+    EXPECT_EQ(CopiedSettings(Image(), 2), CopiedSettings(held.image.data(), 0));
     ExpectImageIsTheUnits(sim->GetState());
     EXPECT_EQ(window->UnitControl().GetLinkWord(0), 0x0005);
     imagecontrols::ExpectShowsImage(*window);
@@ -187,16 +177,16 @@ TEST_F(ChannelCopyTest, OfflineTheCopyReachesEveryMemberOfTheDestinationsGroupAt
         model.SetLink(2, 0);
     }
     window->ShowUnitImage();
-    const ByteVector in1 = Settings(Image(), 0);
-    const ByteVector in4 = Settings(Image(), 3);
+    const ByteVector in1 = CopiedSettings(Image(), 0);
+    const ByteVector in4 = CopiedSettings(Image(), 3);
     const std::vector<int> strip4 = Strip(3);
 
     CopyIn1ToIn2();
     for (const int member : {1, 2}) {
-        EXPECT_EQ(Settings(Image(), member), in1) << "In" << member + 1;
+        EXPECT_EQ(CopiedSettings(Image(), member), in1) << "In" << member + 1;
         EXPECT_EQ(Strip(member), Strip(0)) << "In" << member + 1;
     }
-    EXPECT_EQ(Settings(Image(), 3), in4);
+    EXPECT_EQ(CopiedSettings(Image(), 3), in4);
     EXPECT_EQ(Strip(3), strip4);
     imagecontrols::ExpectShowsImage(*window);
     EXPECT_TRUE(log->sent.empty());

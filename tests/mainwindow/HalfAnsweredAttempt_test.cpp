@@ -19,16 +19,7 @@
 
 using testsupport::waitUntil;
 
-namespace {
-
-// An input's settings after its name, up to its link word.
-ByteVector Settings(const std::uint8_t* image, int channel)
-{
-    const std::uint8_t* record = image + img::RecordOffset(channel);
-    return ByteVector(record + img::in::kPhantom, record + img::in::kLink);
-}
-
-} // namespace
+using imagecontrols::CopiedSettings;
 
 class HalfAnsweredAttemptTest : public SimUnitFixture
 {
@@ -115,10 +106,10 @@ TEST_F(HalfAnsweredAttemptTest, AfterTheScanGivesUpTheEditorIsOfflineInFull)
     window->Dialogs().fmStoreName->btnOK->click();
     ExpectNothingPending("recall U02");
 
-    const ByteVector in1 = Settings(Image(), 0);
-    ASSERT_NE(Settings(Image(), 1), in1);
+    const ByteVector in1 = CopiedSettings(Image(), 0);
+    ASSERT_NE(CopiedSettings(Image(), 1), in1);
     Get<MenuItem>(QStringLiteral("Copy"))->Click();
-    EXPECT_EQ(Settings(Image(), 1), in1) << "the copy lands in the image";
+    EXPECT_EQ(CopiedSettings(Image(), 1), in1) << "the copy lands in the image";
     ExpectNothingPending("copy");
 
     path = dir.filePath(QStringLiteral("offline.prs"));

@@ -21,6 +21,14 @@ inline QChar Letter(int index)
     return QChar(char16_t(u'A' + index));
 }
 
+// What a channel copy carries: an input's record after its name, up to its
+// link word.
+inline ByteVector CopiedSettings(const std::uint8_t* image, int channel)
+{
+    const std::uint8_t* record = image + img::RecordOffset(channel);
+    return ByteVector(record + img::in::kPhantom, record + img::in::kLink);
+}
+
 // Variant k of the image: every value in range, none the default, and each
 // variant's values differ from the other variants'. Every channel is its
 // own group, so each keeps its own values. Hold the fill around it.
