@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QValidator>
 
-
 namespace password {
 
 namespace {
