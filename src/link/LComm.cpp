@@ -78,7 +78,7 @@ void LComm::Run()
         } else if (woke == kWaitTimeout) {
             if (m_graceResends.load() > 0) {
                 --m_graceResends;
-                WriteUnderLock(false);
+                WriteUnderLock(true);
             } else if (retries < RetryLimit()) {
                 WriteUnderLock(true);
                 retries = std::int8_t(retries + 1);

@@ -7,7 +7,7 @@
 #include <atomic>
 
 // The serial link: the worker reads the port itself and writes the transmit
-// buffer to it. Grace resends make the next time-outs write the frame again
+// buffer to it. Grace resends make the next time-outs resend the frame
 // without counting a retry. Port failures end the worker with error 1 (the
 // port failed or hung up) or 6 (the wait failed).
 class LComm : public LLink

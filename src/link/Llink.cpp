@@ -250,6 +250,10 @@ void LLink::WriteLocked(bool onlyPending)
 {
     if (m_lastWordSaid->load() || (onlyPending && m_transmit[0] == 0))
         return;
+    // A time-out that ended as a new frame was handed over belongs to the
+    // frame before: the new one leaves once, on its own send.
+    if (onlyPending && m_unwritten)
+        return;
     if (m_saidOnce && !m_unwritten)
         return; // written already: time-outs only count
     if (m_transmitLength > 0) {
@@ -266,7 +270,9 @@ std::uint8_t LLink::DropPending()
 
 std::uint8_t LLink::DropPendingLocked()
 {
-    m_transmit[0] = 0;
+    // A frame handed over but not yet written is not the one given up.
+    if (!m_unwritten)
+        m_transmit[0] = 0;
     return m_transmit[3];
 }
 

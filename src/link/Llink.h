@@ -137,12 +137,14 @@ protected:
     virtual void Closed() {}
 
     // Worker side of the transmit buffer: writes it when a send asked for it,
-    // or again on a time-out when it still holds a frame (byte 0 not 0). The
-    // disconnect (0x11) is written only once, whichever way it was sent: its
-    // time-outs count toward error 0 but write nothing.
+    // or again on a time-out when it still holds a frame (byte 0 not 0) that
+    // has been written before (a frame just handed over waits for its send).
+    // The disconnect (0x11) is written only once, whichever way it was sent:
+    // its time-outs count toward error 0 but write nothing.
     void WriteUnderLock(bool onlyPending);
     void WriteLocked(bool onlyPending); // the same, m_lock held
-    // Marks the transmit buffer as nothing to write again; returns byte 3.
+    // Marks the transmit buffer as nothing to write again, unless its frame
+    // has not been written yet; returns byte 3.
     std::uint8_t DropPending();
     std::uint8_t DropPendingLocked();
     // Byte 3 of the transmit buffer: the unit ID of the pending frame.

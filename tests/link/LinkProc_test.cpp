@@ -578,7 +578,8 @@ TEST(SerialLink, ExchangesFramesWithTheUnitOverAPty)
     SerialFixture f;
     f.link.SetKeepAliveInterval(30);
     ASSERT_TRUE(f.link.SendFrame(LCmd(1, 0x10), true));
-    ASSERT_TRUE(waitUntil([&] { return f.owner.frames.size() == 1; }));
+    // The keep-alive, 30 ms on, may bring its answer before this thread looks.
+    ASSERT_TRUE(waitUntil([&] { return !f.owner.frames.empty(); }));
     EXPECT_EQ(f.owner.frames[0].bytes, SimUnit::PackReply(1, {0x10, {}}));
     EXPECT_EQ(f.owner.frames[0].answered, 0x10);
     EXPECT_LT(f.owner.frames[0].roundTripMs, 1000u);

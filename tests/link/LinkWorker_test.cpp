@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <functional>
 
@@ -97,7 +102,106 @@ protected:
     }
 };
 
+// A clock that never moves by itself: a wait ends when one of its
+// descriptors is ready, or as a time-out when the test cues one. The cue's
+// hook runs on the waiting thread, after its wait has ended and before it
+// acts on the time-out.
+class TimeOutOnCue final : public Clock
+{
+public:
+    TimeOutOnCue() : m_cue(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~TimeOutOnCue() override { ::close(m_cue); }
+
+    std::int64_t NowUs() const override { return 0; }
+    int Poll(pollfd* fds, int count, std::int64_t) override
+    {
+        ++m_waits;
+        std::vector<pollfd> all(fds, fds + count);
+        all.push_back({m_cue, POLLIN, 0});
+        for (;;) {
+            const int r = ::poll(all.data(), nfds_t(all.size()), -1);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0)
+                return r;
+            if (all.back().revents == 0) {
+                std::copy(all.begin(), all.end() - 1, fds);
+                return r;
+            }
+            std::uint64_t value;
+            [[maybe_unused]] auto n = ::read(m_cue, &value, sizeof value);
+            std::function<void()> hook;
+            {
+                std::lock_guard lock(m_mutex);
+                hook = std::exchange(m_hook, nullptr);
+            }
+            hook();
+            return 0;
+        }
+    }
+    void TimeOut(std::function<void()> hook)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_hook = std::move(hook);
+        }
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto n = ::write(m_cue, &one, sizeof one);
+    }
+    // How many waits have begun.
+    int Waits() const { return m_waits.load(); }
+
+private:
+    int m_cue;
+    std::atomic<int> m_waits{0};
+    std::mutex m_mutex;
+    std::function<void()> m_hook;
+};
+
 } // namespace
+
+// A time-out that ends just as the next frame is handed over belongs to the
+// frame before: the unit hears the new frame once, not twice at once.
+TEST(LinkWorker, ATimeOutEndingAsAFrameIsHandedOverDoesNotWriteItTwice)
+{
+    const ByteVector first = Frame(1, 0x34, {0, 1, 1});
+    const ByteVector next = Frame(1, 0x21, {5});
+    const auto run = [&](auto& link, TimeOutOnCue& clock) {
+        link.SetTimeout(kT);
+        link.SetRetryLimit(3);
+        ASSERT_TRUE(link.Send(first));
+        ASSERT_TRUE(waitUntil([&] { return link.Writes().size() == 1 && clock.Waits() >= 2; }));
+        const int waits = clock.Waits();
+        clock.TimeOut([&] { link.Send(next); });
+        // The worker has acted on the time-out and on the send, and waits again.
+        ASSERT_TRUE(waitUntil([&] { return clock.Waits() >= waits + 2; }));
+        std::vector<ByteVector> written;
+        for (const Write& w : link.Writes())
+            written.push_back(w.bytes);
+        EXPECT_EQ(written, (std::vector<ByteVector>{first, next}));
+    };
+    {
+        SCOPED_TRACE("USB");
+        RecordingOwner owner;
+        SimUnit sim;
+        sim.SetFaults({.silent = true});
+        TimeOutOnCue clock;
+        Recording<LUsb> link(owner, sim.Hid());
+        link.SetClock(clock);
+        ASSERT_TRUE(link.Open());
+        run(link, clock);
+    }
+    {
+        SCOPED_TRACE("serial");
+        SerialFixture serial;
+        RecordingOwner owner;
+        TimeOutOnCue clock;
+        Recording<LComm> link(owner);
+        link.SetClock(clock);
+        ASSERT_TRUE(link.Open(7));
+        run(link, clock);
+    }
+}
 
 TEST(LinkWorker, UsbWritesFourTimesAndReportsAfterFourMoreSilentTimeouts)
 {
