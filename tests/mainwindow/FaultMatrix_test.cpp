@@ -6,6 +6,7 @@
 
 #include "dialogs/FLockPassWord.h"
 #include "dialogs/FProcess.h"
+#include "model/McsCommands.h"
 #include "model/PresetTransfer.h"
 #include "platform/Clock.h"
 #include "platform/widgets/FileDialogSeam.h"
@@ -19,9 +20,6 @@
 using testsupport::waitUntil;
 
 namespace {
-
-constexpr std::uint8_t kIdentityRequest = 0x13;
-constexpr std::uint8_t kDisconnectRequest = 0x11;
 
 // Where the fault meets the editor.
 enum class Step { Chain, Store, PresetFile, Download };
@@ -185,7 +183,7 @@ protected:
                 // The link goes 300 ms after the box closes: it stays up until
                 // the unit has heard the disconnect sent before it.
                 if (disconnectsBefore >= 0)
-                    waitUntil([&] { return sim->RequestCount(kDisconnectRequest) > disconnectsBefore; });
+                    waitUntil([&] { return sim->RequestCount(mcs::MCS_DISCONNECT) > disconnectsBefore; });
                 return 1;
             }
             if (dialog == window->Dialogs().fmLockPassWord) {
@@ -391,9 +389,9 @@ protected:
             sim->DropAt(c.code, c.occurrence);
 
         const std::size_t requestsBefore = sim->Requests().size();
-        const int identitiesBefore = sim->RequestCount(kIdentityRequest);
+        const int identitiesBefore = sim->RequestCount(mcs::MCS_GET_IDENTITY);
         const bool wrongIdentity = c.identity != SimUnit::kIdentity;
-        disconnectsBefore = wrongIdentity ? sim->RequestCount(kDisconnectRequest) : -1;
+        disconnectsBefore = wrongIdentity ? sim->RequestCount(mcs::MCS_DISCONNECT) : -1;
         informations.clear();
         const auto done = StartStep(c.step);
         // Offline only counts once the step has reached the unit: before
@@ -409,7 +407,7 @@ protected:
         const auto clockMoves = [&] {
             if (c.cut != Cut::None)
                 return CutHappened(c);
-            return wrongIdentity && sim->RequestCount(kDisconnectRequest) > disconnectsBefore;
+            return wrongIdentity && sim->RequestCount(mcs::MCS_DISCONNECT) > disconnectsBefore;
         };
         const bool ended = waitUntil([&] {
             if (end == End::Online && done())
@@ -425,12 +423,12 @@ protected:
         }); // a .prs load with split replies over the pty takes seconds
         EXPECT_TRUE(ended) << "the step neither ended nor went offline\n" << StepTrace(requestsBefore);
         if (wrongIdentity) {
-            EXPECT_EQ(sim->RequestCount(kDisconnectRequest) - disconnectsBefore, 1) << "the disconnect, once";
+            EXPECT_EQ(sim->RequestCount(mcs::MCS_DISCONNECT) - disconnectsBefore, 1) << "the disconnect, once";
             EXPECT_EQ(informations, std::vector<QString>{QStringLiteral("Unit's Version Error !!")});
         }
         disconnectsBefore = -1;
         if (c.faults.otherId >= 0 && end == End::Offline) {
-            EXPECT_EQ(sim->RequestCount(kIdentityRequest), identitiesBefore) << "no identity asked of another unit";
+            EXPECT_EQ(sim->RequestCount(mcs::MCS_GET_IDENTITY), identitiesBefore) << "no identity asked of another unit";
         }
         ExpectResponsive();
         if (c.cut != Cut::None) {
